@@ -1,0 +1,135 @@
+// Start-up, loading problems and tables, and the command boundary.
+#include "app/UForm1.h"
+
+#include <climits>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "app/UTextFile.h"
+
+#ifndef TARNWICK_HOME_URL
+#define TARNWICK_HOME_URL "https://tarnwick.example.org/"
+#endif
+
+namespace {
+std::string WithSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') {
+        dir.push_back('/');
+    }
+    return dir;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+} // namespace
+
+std::string ExecutableDirectory() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return WithSlash(std::filesystem::current_path(error).string());
+    }
+    return WithSlash(exe.parent_path().string());
+}
+
+TForm1::TForm1(TFormHost& host, std::string programDir)
+    : HomeUrl(TARNWICK_HOME_URL), FormHost(host), ProgramDirectory(WithSlash(std::move(programDir))) {
+    OpenDialog1.Title = "Select a problem";
+    OpenDialog1.Filter = "Problems (*.txt)|*.txt|All files (*.*)|*.*";
+    OpenDialog2.Title = "Select a \"Tables\" file to load";
+    OpenDialog2.Filter = "Tables files (*.ini*|*.ini|All files (*.*)|*.*";
+    OpenDialog2.DefaultExt = "ini";
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& fault) {
+        ShowMessageBox(fault.what());
+    }
+    FormHost.ElementsChanged();
+}
+
+void TForm1::ShowMessageBox(const std::string& text) {
+    FormHost.ElementsChanged();
+    FormHost.ShowMessage(text);
+}
+
+bool TForm1::ConfirmBox(const std::string& text) {
+    FormHost.ElementsChanged();
+    return FormHost.Confirm(text);
+}
+
+void TForm1::FormCreate() {
+    RunCommand([this] {
+        Sentences.clear();
+        ProblemNames.Clear();
+        const std::string tablesPath = ProgramDirectory + "DigitProblemTables.ini";
+        OpenDialog1.InitialDir = ProgramDirectory;
+        OpenDialog2.InitialDir = ProgramDirectory;
+        TablesLoaded = LoadTables(tablesPath);
+        const std::string firstProblem = ProgramDirectory + "Problem00.txt";
+        std::error_code error;
+        if (std::filesystem::exists(firstProblem, error)) {
+            LoadProblem(firstProblem);
+        }
+    });
+}
+
+bool TForm1::LoadTables(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        ShowMessageBox("Missing tables file " + path);
+        return false;
+    }
+    std::string content;
+    try {
+        content = ReadWholeFile(path);
+    } catch (const TFileError& fault) {
+        // A file that is there but cannot be read loads nothing; saying so
+        // beats reporting tables that are not there as loaded.
+        ShowMessageBox(fault.what());
+        return false;
+    }
+    LoadTablesContent(content);
+    return true;
+}
+
+void TForm1::LoadProblem(const std::string& path) {
+    PageControl1 = TPage::Problem;
+    problem.Visible = !BatchMode;
+    std::vector<std::string> lines = SplitLines(ReadWholeFile(path));
+    problem.Lines = std::move(lines);
+    SplitSentences();
+    ProblemLbl = "Current problem: " + FileNameOf(path);
+}
+
+void TForm1::SplitSentences() { TParseState::SplitSentences(problem.Lines); }
+
+void TForm1::OpenBtnClick() {
+    RunCommand([this] {
+        BatchMode = false;
+        if (const std::optional<std::string> path = FormHost.RunOpenDialog(OpenDialog1)) {
+            LoadProblem(*path);
+        }
+    });
+}
+
+void TForm1::LoadIniBtnClick() {
+    RunCommand([this] {
+        OpenDialog2.Title = "Select a tables file";
+        if (const std::optional<std::string> path = FormHost.RunOpenDialog(OpenDialog2)) {
+            if (LoadTables(*path)) {
+                TablesLoaded = true;
+            }
+        }
+    });
+}
+
+void TForm1::StaticText1Click() {
+    RunCommand([this] { FormHost.OpenUrl(HomeUrl); });
+}

@@ -1,0 +1,4 @@
+// Sentence cleaning. (Not yet written.)
+#include "parse/UParseState.h"
+
+void TParseState::CleanSentence(int) {}

@@ -1,0 +1,4 @@
+// The equation builder. (Not yet written.)
+#include "parse/UParseState.h"
+
+void TParseState::BuildEquation(int) {}

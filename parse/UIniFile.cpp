@@ -1,0 +1,119 @@
+#include "parse/UIniFile.h"
+
+#include "parse/UStringList.h"
+
+namespace {
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsSpaceOrTab(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsSpaceOrTab(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view Unquote(std::string_view s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
+        return s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+} // namespace
+
+TIniFile::TIniFile(std::string_view content) {
+    TSection* current = nullptr;
+    std::size_t at = 0;
+    while (at < content.size()) {
+        std::size_t end = at;
+        while (end < content.size() && content[end] != '\r' && content[end] != '\n') {
+            ++end;
+        }
+        const std::string_view line = TrimBlanks(content.substr(at, end - at));
+        // Step over CR LF, a lone LF or a lone CR.
+        at = end;
+        if (at < content.size() && content[at] == '\r') {
+            ++at;
+        }
+        if (at < content.size() && content[at] == '\n') {
+            ++at;
+        }
+
+        if (line.empty() || line.front() == ';') {
+            continue; // blank line or comment
+        }
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            if (close != std::string_view::npos) {
+                const std::string_view name = TrimBlanks(line.substr(1, close - 1));
+                current = nullptr;
+                for (TSection& s : Sections) {
+                    if (SameText(s.Name, name)) {
+                        current = &s; // a repeated header continues its section
+                    }
+                }
+                if (current == nullptr) {
+                    Sections.push_back({std::string(name), {}});
+                    current = &Sections.back();
+                }
+                continue;
+            }
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || current == nullptr) {
+            continue;
+        }
+        const std::string_view key = TrimBlanks(line.substr(0, eq));
+        if (key.empty()) {
+            continue;
+        }
+        const std::string_view value = Unquote(TrimBlanks(line.substr(eq + 1)));
+        current->Entries.push_back({std::string(key), std::string(value)});
+    }
+}
+
+const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
+    for (const TSection& s : Sections) {
+        if (SameText(s.Name, name)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) const {
+    std::vector<std::string> keys;
+    const TSection* s = FindSection(section);
+    if (s == nullptr) {
+        return keys;
+    }
+    std::size_t used = 0; // bytes of the buffer taken by whole keys and their zeros
+    for (const TEntry& e : s->Entries) {
+        // A key needs its own zero byte, and the list end one more.
+        if (used + e.Key.size() + 2 <= KeyBufferSize) {
+            keys.push_back(e.Key);
+            used += e.Key.size() + 1;
+            continue;
+        }
+        if (used + 2 < KeyBufferSize) {
+            keys.push_back(e.Key.substr(0, KeyBufferSize - used - 2));
+        }
+        break;
+    }
+    return keys;
+}
+
+std::string TIniFile::ReadValue(std::string_view section, std::string_view key) const {
+    const TSection* s = FindSection(section);
+    if (s == nullptr) {
+        return {};
+    }
+    for (const TEntry& e : s->Entries) {
+        if (SameText(e.Key, key)) {
+            return e.Value.substr(0, ValueBufferSize - 1);
+        }
+    }
+    return {};
+}

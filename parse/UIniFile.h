@@ -1,0 +1,38 @@
+// Reader of the tables-file format: sections in brackets, key=value entries,
+// keys and section names without regard to letter case.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TIniFile {
+public:
+    // The key list of a section is read through a buffer of this many bytes
+    // (each key and the list end take a zero byte); a value through 2,048.
+    static constexpr std::size_t KeyBufferSize = 16384;
+    static constexpr std::size_t ValueBufferSize = 2048;
+
+    // Parses the bytes of a whole file.
+    explicit TIniFile(std::string_view content);
+
+    // The keys of a section in file order, repeated keys included, as many as
+    // fit the key buffer (the last one possibly cut short).
+    std::vector<std::string> ReadSectionKeys(std::string_view section) const;
+    // The value of the first entry of the section with that key, empty when
+    // absent, cut to ValueBufferSize - 1 characters.
+    std::string ReadValue(std::string_view section, std::string_view key) const;
+
+private:
+    struct TEntry {
+        std::string Key;
+        std::string Value;
+    };
+    struct TSection {
+        std::string Name;
+        std::vector<TEntry> Entries;
+    };
+    const TSection* FindSection(std::string_view name) const;
+
+    std::vector<TSection> Sections;
+};

@@ -1,0 +1,46 @@
+// TParseState: the problem, its sentence records, its names and the word
+// tables, with the operations that read the tables and rewrite the phrases.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "parse/USentences.h"
+#include "parse/UStringList.h"
+
+class TParseState {
+public:
+    TParseState();
+
+    // --- the problem and its phrases
+    std::vector<TSentenceRec> Sentences;
+    TStringList ProblemNames{true}; // sorted, duplicates ignored
+
+    // --- the word tables
+    TStringList FirstWords;
+    TStringList UnNeeded;
+    TStringList Capitalize;
+    TStringList Numbers;
+    TStringList DigitNames;
+    TStringList Denominators;
+    TStringList OpWords;
+    // Variable names of the digit positions first to sixth, at 1 to 6.
+    std::array<std::string, 7> DigitVarNames;
+
+    std::string ProblemText;
+    int DigitCount = 0;
+
+    // Reads a tables file's content into the word lists (sections present
+    // replace or merge, absent ones leave their lists alone).
+    void LoadTablesContent(const std::string& content);
+
+    // Rebuilds Sentences from the problem lines and empties ProblemNames.
+    void SplitSentences(const std::vector<std::string>& lines);
+
+    // The stages, each on the record at the given index of Sentences.
+    void CleanSentence(int index);
+    bool FindNames(int index);
+    void ConvertNumbers(int index);
+    void BuildEquation(int index);
+};

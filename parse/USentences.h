@@ -1,0 +1,57 @@
+// Sentence records, the word scanner and its three character sets.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "parse/UStringList.h"
+
+// One phrase of the problem text and the working copy the stages rewrite.
+struct TSentenceRec {
+    std::string RawText;  // each word followed by the delimiter that ended it
+    std::string WorkText; // the words, each followed by one space
+    TStringList Words;
+    bool IsComment = false;
+};
+
+// A set over the 256 byte values.
+class TCharSet {
+public:
+    constexpr explicit TCharSet(std::string_view members) : Bits{} {
+        for (char c : members) {
+            Bits[static_cast<unsigned char>(c)] = true;
+        }
+    }
+    constexpr bool Has(char c) const { return Bits[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> Bits;
+};
+
+inline constexpr TCharSet WordDelimiters{" !,.;?"};
+inline constexpr TCharSet SplitDelimiters{" !,.;?-"};
+inline constexpr TCharSet PhraseEndMarks{"!,.;?"};
+
+// Takes the next word off the front of remainder. Runs of delimiters before
+// the word are dropped; the one delimiter after it is reported. When only
+// delimiters are left, word becomes empty, the remainder empty, and
+// delimiter is left alone.
+void NextWord(std::string& remainder, const TCharSet& delimiters, char& delimiter,
+              std::string& word);
+
+// The same scan over a text that is not consumed, in time linear in the text:
+// the successive calls of Next give exactly the words and delimiters that
+// successive NextWord calls on the text would give.
+class TWordScanner {
+public:
+    TWordScanner(std::string_view text, const TCharSet& delimiters)
+        : Text(text), Delimiters(delimiters) {}
+    // False when only delimiters are left.
+    bool Next(std::string_view& word, char& delimiter);
+
+private:
+    std::string_view Text;
+    const TCharSet& Delimiters;
+    std::size_t At = 0;
+};

@@ -1,0 +1,164 @@
+#include "parse/UStringList.h"
+
+#include <algorithm>
+
+namespace {
+unsigned char Fold(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+} // namespace
+
+TListIndexError::TListIndexError(std::int64_t index)
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+
+int CompareText(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char ca = Fold(static_cast<unsigned char>(a[i]));
+        const unsigned char cb = Fold(static_cast<unsigned char>(b[i]));
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
+        }
+    }
+    if (a.size() == b.size()) {
+        return 0;
+    }
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+void TStringList::CheckIndex(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw TListIndexError(index);
+    }
+}
+
+const std::string& TStringList::Get(int index) const {
+    CheckIndex(index);
+    return Items[static_cast<std::size_t>(index)].Text;
+}
+
+void TStringList::Put(int index, const std::string& text) {
+    CheckIndex(index);
+    Items[static_cast<std::size_t>(index)].Text = text;
+}
+
+std::int64_t TStringList::GetObject(int index) const {
+    CheckIndex(index);
+    return Items[static_cast<std::size_t>(index)].Object;
+}
+
+void TStringList::PutObject(int index, std::int64_t object) {
+    CheckIndex(index);
+    Items[static_cast<std::size_t>(index)].Object = object;
+}
+
+int TStringList::Add(const std::string& text, std::int64_t object) {
+    if (!Sorted) {
+        Items.push_back({text, object});
+        return Count() - 1;
+    }
+    int index = 0;
+    if (Find(text, index)) {
+        return -1;
+    }
+    Items.insert(Items.begin() + index, TItem{text, object});
+    return index;
+}
+
+void TStringList::Insert(int index, const std::string& text, std::int64_t object) {
+    if (index < 0 || index > Count()) {
+        throw TListIndexError(index);
+    }
+    Items.insert(Items.begin() + index, TItem{text, object});
+}
+
+void TStringList::Delete(int index) {
+    CheckIndex(index);
+    Items.erase(Items.begin() + index);
+}
+
+void TStringList::Sort() {
+    std::stable_sort(Items.begin(), Items.end(), [](const TItem& a, const TItem& b) {
+        return CompareText(a.Text, b.Text) < 0;
+    });
+}
+
+bool TStringList::Find(std::string_view text, int& index) const {
+    int low = 0;
+    int high = Count() - 1;
+    bool found = false;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const int c = CompareText(Items[static_cast<std::size_t>(mid)].Text, text);
+        if (c < 0) {
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+            if (c == 0) {
+                found = true; // keep going left to the first equal item
+            }
+        }
+    }
+    index = low;
+    return found;
+}
+
+int TStringList::IndexOf(std::string_view text) const {
+    if (Sorted) {
+        int index = 0;
+        return Find(text, index) ? index : -1;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        if (SameText(Items[static_cast<std::size_t>(i)].Text, text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int TStringList::IndexOfName(std::string_view name) const {
+    for (int i = 0; i < Count(); ++i) {
+        const std::string& text = Items[static_cast<std::size_t>(i)].Text;
+        const std::size_t eq = text.find('=');
+        if (eq != std::string::npos && SameText(std::string_view(text).substr(0, eq), name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::string TStringList::Names(int index) const {
+    const std::string& text = Get(index);
+    const std::size_t eq = text.find('=');
+    return eq == std::string::npos ? std::string() : text.substr(0, eq);
+}
+
+std::string TStringList::ValueFromIndex(int index) const {
+    const std::string& text = Get(index);
+    const std::size_t eq = text.find('=');
+    return eq == std::string::npos ? std::string() : text.substr(eq + 1);
+}
+
+std::string TStringList::Value(std::string_view name) const {
+    const int index = IndexOfName(name);
+    return index < 0 ? std::string() : ValueFromIndex(index);
+}
+
+void TStringList::SetValue(const std::string& name, const std::string& value) {
+    const int index = IndexOfName(name);
+    if (value.empty()) {
+        if (index >= 0) {
+            Delete(index);
+        }
+        return;
+    }
+    if (index >= 0) {
+        Put(index, name + "=" + value);
+    } else {
+        Items.push_back({name + "=" + value, 0});
+    }
+}

@@ -1,0 +1,71 @@
+// TStringList: the ordered, case-insensitive list of text items that every
+// word table, word list and name list of the program is made of.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Raised for an index outside the list; ends the running command.
+class TListIndexError : public std::out_of_range {
+public:
+    explicit TListIndexError(std::int64_t index);
+};
+
+// Case-insensitive comparison used by every list operation (ASCII letters fold).
+int CompareText(std::string_view a, std::string_view b);
+bool SameText(std::string_view a, std::string_view b);
+
+class TStringList {
+public:
+    struct TItem {
+        std::string Text;
+        std::int64_t Object = 0; // the one attached value of the item
+    };
+
+    TStringList() = default;
+    // A sorted list stays sorted on Add and ignores a text already present.
+    explicit TStringList(bool sortedIgnoringDuplicates) : Sorted(sortedIgnoringDuplicates) {}
+
+    int Count() const { return static_cast<int>(Items.size()); }
+    bool Empty() const { return Items.empty(); }
+
+    const std::string& Get(int index) const;
+    const std::string& operator[](int index) const { return Get(index); }
+    void Put(int index, const std::string& text);
+    std::int64_t GetObject(int index) const;
+    void PutObject(int index, std::int64_t object);
+
+    // Appends, or in a sorted list inserts in order; returns the position, or
+    // -1 when a sorted list already holds the text (in any letter case).
+    int Add(const std::string& text, std::int64_t object = 0);
+    void Insert(int index, const std::string& text, std::int64_t object = 0);
+    void Delete(int index);
+    void Clear() { Items.clear(); }
+    void Sort();
+
+    // Binary search; the list must be in CompareText order. Returns whether
+    // the text was found and, in index, its position or the insertion point.
+    bool Find(std::string_view text, int& index) const;
+    int IndexOf(std::string_view text) const;
+
+    // name=value access: an item's name is its text before the first "=".
+    int IndexOfName(std::string_view name) const;
+    std::string Names(int index) const;
+    std::string ValueFromIndex(int index) const;
+    std::string Value(std::string_view name) const;
+    // An empty value deletes the item of that name; otherwise the item is
+    // replaced in place or appended.
+    void SetValue(const std::string& name, const std::string& value);
+
+    bool IsSorted() const { return Sorted; }
+    const std::vector<TItem>& All() const { return Items; }
+
+private:
+    void CheckIndex(int index) const;
+
+    std::vector<TItem> Items;
+    bool Sorted = false;
+};

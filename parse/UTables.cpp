@@ -1,0 +1,58 @@
+// Reading a tables file into the word lists.
+#include "parse/UIniFile.h"
+#include "parse/UParseState.h"
+
+namespace {
+void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bool sort) {
+    const std::vector<std::string> keys = ini.ReadSectionKeys(section);
+    if (keys.empty()) {
+        return; // an absent or empty section leaves the list as it was
+    }
+    list.Clear();
+    for (const std::string& key : keys) {
+        list.Add(key);
+    }
+    if (sort) {
+        list.Sort();
+    }
+}
+
+// Returns whether the section had any entries.
+bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list, bool sort) {
+    const std::vector<std::string> keys = ini.ReadSectionKeys(section);
+    if (keys.empty()) {
+        return false;
+    }
+    for (const std::string& key : keys) {
+        list.SetValue(key, ini.ReadValue(section, key));
+    }
+    if (sort) {
+        list.Sort();
+    }
+    return true;
+}
+} // namespace
+
+TParseState::TParseState() = default;
+
+void TParseState::LoadTablesContent(const std::string& content) {
+    const TIniFile ini(content);
+    ReadKeyList(ini, "FirstWords", FirstWords, true);
+    ReadKeyList(ini, "UnNeeded", UnNeeded, false);
+    ReadKeyList(ini, "Capitalize", Capitalize, true);
+    MergeNameValues(ini, "Numbers", Numbers, true);
+    if (MergeNameValues(ini, "DigitNames", DigitNames, true)) {
+        static const char* const positions[] = {"first", "second", "third",
+                                                "fourth", "fifth", "sixth"};
+        for (int i = 0; i < DigitNames.Count(); ++i) {
+            const std::string name = DigitNames.Names(i);
+            for (int p = 0; p < 6; ++p) {
+                if (name == positions[p]) { // exact letter case
+                    DigitVarNames[static_cast<std::size_t>(p + 1)] = DigitNames.ValueFromIndex(i);
+                }
+            }
+        }
+    }
+    MergeNameValues(ini, "Denominators", Denominators, true);
+    MergeNameValues(ini, "OpWords", OpWords, false);
+}

@@ -1,0 +1,105 @@
+#include "parse/UTextOps.h"
+
+#include "parse/UStringList.h"
+
+namespace {
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+} // namespace
+
+int Pos(std::string_view piece, std::string_view text) {
+    if (piece.empty()) {
+        return 0;
+    }
+    const std::size_t at = text.find(piece);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int PosText(std::string_view piece, std::string_view text) {
+    if (piece.empty()) {
+        return 0;
+    }
+    return Pos(LowerCase(piece), LowerCase(text));
+}
+
+bool Contains(std::string_view text, std::string_view piece) { return Pos(piece, text) > 0; }
+
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = Lower(c);
+    }
+    return out;
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = Upper(c);
+    }
+    return out;
+}
+
+std::string StringReplace(std::string_view text, std::string_view oldPiece,
+                          std::string_view newPiece, unsigned flags) {
+    if (oldPiece.empty()) {
+        return std::string(text);
+    }
+    const bool ignoreCase = (flags & rfIgnoreCase) != 0;
+    const bool all = (flags & rfReplaceAll) != 0;
+    // Search in a folded copy when case does not count; positions agree.
+    const std::string foldedText = ignoreCase ? LowerCase(text) : std::string();
+    const std::string foldedOld = ignoreCase ? LowerCase(oldPiece) : std::string();
+    const std::string_view hay = ignoreCase ? std::string_view(foldedText) : text;
+    const std::string_view needle = ignoreCase ? std::string_view(foldedOld) : oldPiece;
+
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    while (from <= hay.size()) {
+        const std::size_t at = hay.find(needle, from);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        out.append(text.substr(from, at - from));
+        out.append(newPiece);
+        from = at + needle.size();
+        if (!all) {
+            break;
+        }
+    }
+    if (from < text.size()) {
+        out.append(text.substr(from));
+    }
+    return out;
+}
+
+std::string Trim(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && IsBlank(text[b])) {
+        ++b;
+    }
+    while (e > b && IsBlank(text[e - 1])) {
+        --e;
+    }
+    return std::string(text.substr(b, e - b));
+}
+
+bool StartsWith(std::string_view text, std::string_view piece) {
+    return text.substr(0, piece.size()) == piece;
+}
+
+bool EndsWith(std::string_view text, std::string_view piece) {
+    return text.size() >= piece.size() && text.substr(text.size() - piece.size()) == piece;
+}
+
+bool StartsText(std::string_view text, std::string_view piece) {
+    return text.size() >= piece.size() && SameText(text.substr(0, piece.size()), piece);
+}
+
+bool EndsText(std::string_view text, std::string_view piece) {
+    return text.size() >= piece.size() &&
+           SameText(text.substr(text.size() - piece.size()), piece);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/UForm1.h"
+#include "app/UTextFile.h"
+#include "UScriptedHost.h"
+#include "UTempDir.h"
+
+namespace {
+using TLines = std::vector<std::string>;
+using namespace std::string_literals;
+const char* const Tables = "[DigitNames]\nfirst=AA\nsecond=BB\n[UnNeeded]\nthe=\n";
+} // namespace
+
+TEST(FormCreate, WithoutDataFilesReportsTheTablesAndShowsTheIntroduction) {
+    TTempDir dir;
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0], "Missing tables file " + dir.Dir() + "DigitProblemTables.ini");
+    EXPECT_FALSE(form.TablesLoaded);
+    EXPECT_EQ(form.PageControl1, TPage::Introduction);
+    EXPECT_EQ(form.ProblemLbl, "Current Problem:  None loaded");
+    EXPECT_TRUE(form.Sentences.empty());
+    EXPECT_EQ(form.OpenDialog1.InitialDir, dir.Dir());
+    EXPECT_EQ(form.OpenDialog2.InitialDir, dir.Dir());
+}
+
+TEST(FormCreate, LoadsTheTablesAndTheFirstProblem) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", Tables);
+    dir.Write("Problem00.txt", "Find a six digit number.\r\nThe first digit is 3.\r\n");
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir().substr(0, dir.Dir().size() - 1)); // no trailing slash
+    form.FormCreate();
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(form.TablesLoaded);
+    EXPECT_EQ(form.DigitVarNames[2], "BB");
+    EXPECT_EQ(form.PageControl1, TPage::Problem);
+    EXPECT_EQ(form.ProblemLbl, "Current problem: Problem00.txt");
+    EXPECT_EQ(form.problem.Lines, (TLines{"Find a six digit number.", "The first digit is 3."}));
+    EXPECT_TRUE(form.problem.Visible);
+    EXPECT_EQ(form.Sentences.size(), 2u);
+}
+
+TEST(ProblemFiles, LineEndsOfEveryKindGiveTheSameLinesAndNoByteChanges) {
+    const std::string bytes[] = {
+        "one\r\n\r\ntw\x00o\xE9\r\nthree\r\n"s,
+        "one\n\ntw\x00o\xE9\nthree"s,
+        "one\r\rtw\x00o\xE9\rthree\r"s,
+        "one\r\n\ntw\x00o\xE9\rthree\n"s,
+    };
+    for (const std::string& b : bytes) {
+        const TLines lines = SplitLines(b);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], "one");
+        EXPECT_EQ(lines[1], "");
+        EXPECT_EQ(lines[2], "tw\x00o\xE9"s);
+        EXPECT_EQ(lines[3], "three");
+    }
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(SplitLines("no line end"), (TLines{"no line end"}));
+}
+
+TEST(LoadProblem, UnreadableFilesAreReportedAndLeaveTheProblemAlone) {
+    TTempDir dir;
+    const std::string good = dir.Write("good.txt", "AA is 3.");
+    std::filesystem::create_directory(dir.File("folder.txt"));
+    const std::string locked = dir.Write("locked.txt", "secret");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool rootReadsAnything = ::access(locked.c_str(), R_OK) == 0;
+
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.LoadProblem(good);
+    std::vector<std::string> bad = {dir.File("missing.txt"), dir.File("folder.txt")};
+    if (!rootReadsAnything) {
+        bad.push_back(locked);
+    }
+    for (const std::string& path : bad) {
+        form.PageControl1 = TPage::ParsedResults;
+        host.DialogAnswers.push_back(path);
+        form.OpenBtnClick();
+        ASSERT_FALSE(host.Messages.empty()) << path;
+        EXPECT_NE(host.Messages.back().find(path), std::string::npos) << host.Messages.back();
+        EXPECT_EQ(form.PageControl1, TPage::Problem) << "the page switch comes first";
+        EXPECT_EQ(form.problem.Lines, (TLines{"AA is 3."}));
+        EXPECT_EQ(form.ProblemLbl, "Current problem: good.txt");
+        ASSERT_EQ(form.Sentences.size(), 1u);
+    }
+    EXPECT_EQ(host.Messages.size(), bad.size());
+}
+
+TEST(OpenBtnClick, ClearsBatchModeEvenWhenCancelledAndShowsTheProblemOnlyOnLoad) {
+    TTempDir dir;
+    const std::string path = dir.Write("p.txt", "Find a five digit number.");
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.BatchMode = true;
+    form.LoadProblem(path);
+    EXPECT_FALSE(form.problem.Visible) << "hidden while batch mode is on";
+
+    form.OpenBtnClick(); // cancelled
+    EXPECT_FALSE(form.BatchMode);
+    EXPECT_FALSE(form.problem.Visible) << "stays hidden until a problem is loaded";
+    ASSERT_EQ(host.Dialogs.size(), 1u);
+    EXPECT_EQ(host.Dialogs[0].Title, "Select a problem");
+    EXPECT_EQ(host.Dialogs[0].Filter, "Problems (*.txt)|*.txt|All files (*.*)|*.*");
+
+    host.DialogAnswers.push_back(path);
+    form.OpenBtnClick();
+    EXPECT_TRUE(form.problem.Visible);
+}
+
+TEST(LoadIniBtnClick, RenamesTheDialogAndKeepsTablesAfterAFailedLoad) {
+    TTempDir dir;
+    const std::string tables = dir.Write("t.ini", Tables);
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate(); // no tables there
+    form.BatchMode = true;
+    EXPECT_EQ(form.OpenDialog2.Title, "Select a \"Tables\" file to load");
+
+    host.DialogAnswers.push_back(tables);
+    form.LoadIniBtnClick();
+    EXPECT_TRUE(form.TablesLoaded);
+    EXPECT_EQ(host.Dialogs.back().Title, "Select a tables file");
+    EXPECT_EQ(host.Dialogs.back().DefaultExt, "ini");
+    EXPECT_EQ(host.Dialogs.back().Filter, "Tables files (*.ini*|*.ini|All files (*.*)|*.*");
+
+    host.DialogAnswers.push_back(dir.File("typed-name-that-is-not-there.ini"));
+    form.LoadIniBtnClick();
+    EXPECT_TRUE(form.TablesLoaded);
+    EXPECT_EQ(form.DigitVarNames[1], "AA");
+    EXPECT_EQ(host.Messages.back(), "Missing tables file " + dir.File("typed-name-that-is-not-there.ini"));
+    EXPECT_TRUE(form.BatchMode) << "loading tables leaves batch mode alone";
+
+    form.LoadIniBtnClick(); // cancelled
+    EXPECT_EQ(form.OpenDialog2.Title, "Select a tables file");
+}
+
+TEST(StaticText1Click, AsksTheShellToOpenTheHomePage) {
+    TTempDir dir;
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.StaticText1Click();
+    ASSERT_EQ(host.OpenedUrls.size(), 1u);
+    EXPECT_EQ(host.OpenedUrls[0], form.HomeUrl);
+    EXPECT_FALSE(form.HomeUrl.empty());
+}

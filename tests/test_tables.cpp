@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "app/UForm1.h"
+#include "parse/UIniFile.h"
+#include "parse/UParseState.h"
+#include "UScriptedHost.h"
+#include "UTempDir.h"
+
+namespace {
+std::vector<std::string> Items(const TStringList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.Count(); ++i) {
+        out.push_back(list[i]);
+    }
+    return out;
+}
+using TLines = std::vector<std::string>;
+} // namespace
+
+TEST(IniFile, ReadsSectionsKeysAndValuesByTheFormatRules) {
+    const TIniFile ini("[ opwords ]\r\n"
+                       "  &V is  =  &V =  \r\n"
+                       "quoted=\" &V + 1\"\n"
+                       "single=' x '\r"
+                       "mixed=\"abc'\n"
+                       "no entry line\n"
+                       "; comment=ignored\n"
+                       "eq=a=b\n"
+                       "Quoted=second value is not read\n"
+                       "[Other]\n"
+                       "k=v\n");
+    EXPECT_EQ(ini.ReadSectionKeys("OpWords"),
+              (TLines{"&V is", "quoted", "single", "mixed", "eq", "Quoted"}));
+    EXPECT_EQ(ini.ReadValue("OPWORDS", "&v IS"), "&V =");
+    EXPECT_EQ(ini.ReadValue("OpWords", "quoted"), " &V + 1");
+    EXPECT_EQ(ini.ReadValue("OpWords", "single"), " x ");
+    EXPECT_EQ(ini.ReadValue("OpWords", "mixed"), "\"abc'");
+    EXPECT_EQ(ini.ReadValue("OpWords", "eq"), "a=b");
+    EXPECT_EQ(ini.ReadValue("OpWords", "absent"), "");
+    EXPECT_TRUE(ini.ReadSectionKeys("Missing").empty());
+}
+
+TEST(IniFile, KeyListAndValuesAreCutToTheirBuffers) {
+    // 16,384 bytes hold keys with a zero each and one more zero at the end.
+    const std::string key(999, 'k'); // 1,000 bytes with its zero
+    std::string text = "[S]\n";
+    for (int i = 0; i < 20; ++i) {
+        text += key + std::to_string(i % 10) + "=1\n"; // keys of 1,000 characters
+    }
+    text += "[V]\nlong=" + std::string(5000, 'v') + "\n";
+    const TIniFile ini(text);
+    const TLines keys = ini.ReadSectionKeys("S");
+    ASSERT_EQ(keys.size(), 17u) << "16 whole keys and a cut one";
+    EXPECT_EQ(keys[15].size(), 1000u);
+    EXPECT_EQ(keys[16].size(), 16384u - 16u * 1001u - 2u);
+    EXPECT_EQ(ini.ReadValue("V", "long").size(), 2047u);
+}
+
+TEST(LoadTables, KeyListsReplaceNameValueListsMergeAndSort) {
+    TParseState state;
+    state.LoadTablesContent("[FirstWords]\nthe=\na=\nthe=\n"
+                            "[UnNeeded]\nthe=\na=\nthe=\n"
+                            "[Capitalize]\nZed=\nalf=\n"
+                            "[Numbers]\none=1\ntwo=2\ntwice=2*\n"
+                            "[OpWords]\nzz=1\naa=2\n");
+    EXPECT_EQ(Items(state.FirstWords), (TLines{"a", "the", "the"}));
+    EXPECT_EQ(Items(state.UnNeeded), (TLines{"the", "a", "the"}));
+    EXPECT_EQ(Items(state.Capitalize), (TLines{"alf", "Zed"}));
+    EXPECT_EQ(Items(state.Numbers), (TLines{"one=1", "twice=2*", "two=2"}));
+
+    state.LoadTablesContent("[UnNeeded]\nof=\n"
+                            "[Numbers]\nONE=7\ntwo=\nthree=3\n"
+                            "[OpWords]\naa=changed\nmm=3\nZZ=\n"
+                            "[FirstWords]\n");
+    EXPECT_EQ(Items(state.UnNeeded), (TLines{"of"})) << "a key list present is replaced";
+    EXPECT_EQ(Items(state.FirstWords), (TLines{"a", "the", "the"}))
+        << "a section with no entries leaves its list alone";
+    EXPECT_EQ(Items(state.Capitalize), (TLines{"alf", "Zed"})) << "absent section";
+    EXPECT_EQ(Items(state.Numbers), (TLines{"ONE=7", "three=3", "twice=2*"}))
+        << "replaced in the case of the new file, deleted by an empty value, sorted";
+    EXPECT_EQ(Items(state.OpWords), (TLines{"aa=changed", "mm=3"}))
+        << "OpWords keeps entries in place and appends new keys";
+}
+
+TEST(LoadTables, DigitVarNamesComeOnlyFromExactLowerCaseKeys) {
+    TParseState state;
+    state.LoadTablesContent("[DigitNames]\nfirst=AA\nsecond=BB\nsixth=FF\n");
+    EXPECT_EQ(state.DigitVarNames[1], "AA");
+    EXPECT_EQ(state.DigitVarNames[6], "FF");
+    EXPECT_EQ(state.DigitVarNames[3], "");
+
+    state.LoadTablesContent("[DigitNames]\nFirst=XX\nthird=CC\n");
+    EXPECT_EQ(state.DigitVarNames[1], "AA") << "First with a capital is no position key";
+    EXPECT_EQ(state.DigitVarNames[3], "CC");
+    EXPECT_EQ(state.DigitNames.Value("first"), "XX") << "but the entry itself is merged";
+    EXPECT_EQ(state.DigitVarNames[2], "BB") << "left from the first file";
+
+    state.LoadTablesContent("[Numbers]\none=1\n");
+    EXPECT_EQ(state.DigitVarNames[3], "CC") << "no DigitNames section, no change";
+}
+
+TEST(LoadTables, FilesWithoutUsableSectionsChangeNothing) {
+    const std::string binary("\x00\x01[\xff]\x00=\x00\n\x89PNG\r\n", 16);
+    for (const std::string& content : {std::string(), binary, std::string("no sections=1\n"),
+                                       std::string(1 << 20, 'x')}) {
+        TParseState state;
+        state.LoadTablesContent("[Numbers]\none=1\n");
+        state.LoadTablesContent(content);
+        EXPECT_EQ(Items(state.Numbers), (TLines{"one=1"}));
+    }
+}
+
+TEST(LoadTables, MissingAndUnreadableFilesAreReported) {
+    TTempDir dir;
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    const std::string good = dir.Write("good.ini", "[UnNeeded]\nthe=\n");
+
+    EXPECT_FALSE(form.LoadTables(dir.File("absent.ini")));
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0], "Missing tables file " + dir.File("absent.ini"));
+
+    EXPECT_TRUE(form.LoadTables(good));
+    EXPECT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(Items(form.UnNeeded), (TLines{"the"}));
+
+    std::filesystem::create_directory(dir.File("folder.ini"));
+    EXPECT_FALSE(form.LoadTables(dir.File("folder.ini")));
+    ASSERT_EQ(host.Messages.size(), 2u);
+    EXPECT_NE(host.Messages[1].find(dir.File("folder.ini")), std::string::npos);
+    EXPECT_EQ(Items(form.UnNeeded), (TLines{"the"}));
+}

@@ -37,7 +37,8 @@ std::string ExecutableDirectory() {
 }
 
 TForm1::TForm1(TFormHost& host, std::string programDir)
-    : HomeUrl(TARNWICK_HOME_URL), FormHost(host), ProgramDirectory(WithSlash(std::move(programDir))) {
+    : HomeUrl(TARNWICK_HOME_URL), FormHost(host),
+      ProgramDirectory(WithSlash(std::move(programDir))) {
     OpenDialog1.Title = "Select a problem";
     OpenDialog1.Filter = "Problems (*.txt)|*.txt|All files (*.*)|*.*";
     OpenDialog2.Title = "Select a \"Tables\" file to load";
@@ -108,7 +109,9 @@ void TForm1::LoadProblem(const std::string& path) {
     ProblemLbl = "Current problem: " + FileNameOf(path);
 }
 
-void TForm1::SplitSentences() { TParseState::SplitSentences(problem.Lines); }
+void TForm1::SplitSentences() {
+    TParseState::SplitSentences(problem.Lines);
+}
 
 void TForm1::OpenBtnClick() {
     RunCommand([this] {

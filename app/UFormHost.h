@@ -9,7 +9,7 @@
 // The settings of one open-file dialog.
 struct TOpenDialogSettings {
     std::string Title;
-    std::string Filter;     // "label|pattern|label|pattern"
+    std::string Filter; // "label|pattern|label|pattern"
     std::string InitialDir;
     std::string DefaultExt; // added to a typed name without extension
 };

@@ -3,7 +3,9 @@
 #include "parse/UStringList.h"
 
 namespace {
-bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+bool IsSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsSpaceOrTab(s.front())) {

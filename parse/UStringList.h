@@ -44,6 +44,7 @@ public:
     void Insert(int index, const std::string& text, std::int64_t object = 0);
     void Delete(int index);
     void Clear() { Items.clear(); }
+    void Reserve(int count) { Items.reserve(static_cast<std::size_t>(count)); }
     void Sort();
 
     // Binary search; the list must be in CompareText order. Returns whether

@@ -42,8 +42,8 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "Capitalize", Capitalize, true);
     MergeNameValues(ini, "Numbers", Numbers, true);
     if (MergeNameValues(ini, "DigitNames", DigitNames, true)) {
-        static const char* const positions[] = {"first", "second", "third",
-                                                "fourth", "fifth", "sixth"};
+        static const char* const positions[] = {"first",  "second", "third",
+                                                "fourth", "fifth",  "sixth"};
         for (int i = 0; i < DigitNames.Count(); ++i) {
             const std::string name = DigitNames.Names(i);
             for (int p = 0; p < 6; ++p) {

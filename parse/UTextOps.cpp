@@ -3,9 +3,15 @@
 #include "parse/UStringList.h"
 
 namespace {
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 } // namespace
 
 int Pos(std::string_view piece, std::string_view text) {
@@ -23,7 +29,9 @@ int PosText(std::string_view piece, std::string_view text) {
     return Pos(LowerCase(piece), LowerCase(text));
 }
 
-bool Contains(std::string_view text, std::string_view piece) { return Pos(piece, text) > 0; }
+bool Contains(std::string_view text, std::string_view piece) {
+    return Pos(piece, text) > 0;
+}
 
 std::string LowerCase(std::string_view text) {
     std::string out(text);
@@ -100,6 +108,5 @@ bool StartsText(std::string_view text, std::string_view piece) {
 }
 
 bool EndsText(std::string_view text, std::string_view piece) {
-    return text.size() >= piece.size() &&
-           SameText(text.substr(text.size() - piece.size()), piece);
+    return text.size() >= piece.size() && SameText(text.substr(text.size() - piece.size()), piece);
 }

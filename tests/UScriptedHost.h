@@ -11,14 +11,14 @@
 
 class TScriptedHost : public TFormHost {
 public:
-    std::vector<std::string> Messages;      // every message box text, in order
-    std::vector<std::string> Confirmations; // every confirmation box text
-    std::deque<bool> ConfirmAnswers;        // true = OK; OK when the queue is empty
+    std::vector<std::string> Messages;                    // every message box text, in order
+    std::vector<std::string> Confirmations;               // every confirmation box text
+    std::deque<bool> ConfirmAnswers;                      // true = OK; OK when the queue is empty
     std::deque<std::optional<std::string>> DialogAnswers; // cancel when empty
-    std::vector<TOpenDialogSettings> Dialogs; // the settings of every dialog shown
+    std::vector<TOpenDialogSettings> Dialogs;             // the settings of every dialog shown
     std::vector<std::string> OpenedUrls;
-    int BusyDepth = 0;     // hourglass requests not yet undone
-    int BusyShown = 0;     // times the hourglass was asked for
+    int BusyDepth = 0; // hourglass requests not yet undone
+    int BusyShown = 0; // times the hourglass was asked for
     int ChangeNotices = 0;
 
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/UForm1.h"
-#include "app/UTextFile.h"
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "app/UForm1.h"
+#include "app/UTextFile.h"
 
 namespace {
 using TLines = std::vector<std::string>;
@@ -135,7 +135,8 @@ TEST(LoadIniBtnClick, RenamesTheDialogAndKeepsTablesAfterAFailedLoad) {
     form.LoadIniBtnClick();
     EXPECT_TRUE(form.TablesLoaded);
     EXPECT_EQ(form.DigitVarNames[1], "AA");
-    EXPECT_EQ(host.Messages.back(), "Missing tables file " + dir.File("typed-name-that-is-not-there.ini"));
+    EXPECT_EQ(host.Messages.back(),
+              "Missing tables file " + dir.File("typed-name-that-is-not-there.ini"));
     EXPECT_TRUE(form.BatchMode) << "loading tables leaves batch mode alone";
 
     form.LoadIniBtnClick(); // cancelled

@@ -38,17 +38,22 @@ void ExpectSplit(const TLines& lines, const std::vector<TExpectedRec>& expected)
 
 TEST(SplitSentences, PhrasesEndWhereAMarkFollowsAWord) {
     ExpectSplit({"Find a five-digit number.", "The first digit is 3"},
-                {{"Find a five-digit number.", "Find a five digit number ",
-                  {"Find", "a", "five", "digit", "number"}, false},
-                 {"The first digit is 3 ", "The first digit is 3 ",
-                  {"The", "first", "digit", "is", "3"}, false}});
+                {{"Find a five-digit number.",
+                  "Find a five digit number ",
+                  {"Find", "a", "five", "digit", "number"},
+                  false},
+                 {"The first digit is 3 ",
+                  "The first digit is 3 ",
+                  {"The", "first", "digit", "is", "3"},
+                  false}});
     ExpectSplit({"a ,b"}, {{"a b ", "a b ", {"a", "b"}, false}});
     ExpectSplit({"a,, b"}, {{"a,", "a ", {"a"}, false}, {"b ", "b ", {"b"}, false}});
     ExpectSplit({"2.5"}, {{"2.", "2 ", {"2"}, false}, {"5 ", "5 ", {"5"}, false}});
     ExpectSplit({"-3"}, {{"3 ", "3 ", {"3"}, false}});
-    ExpectSplit({"year's \"x\" (y) a/b\tc"},
-                {{"year's \"x\" (y) a/b\tc ", "year's \"x\" (y) a/b\tc ",
-                  {"year's", "\"x\"", "(y)", "a/b\tc"}, false}});
+    ExpectSplit({"year's \"x\" (y) a/b\tc"}, {{"year's \"x\" (y) a/b\tc ",
+                                               "year's \"x\" (y) a/b\tc ",
+                                               {"year's", "\"x\"", "(y)", "a/b\tc"},
+                                               false}});
 }
 
 TEST(SplitSentences, CommentsRunToTheNextMark) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "UScriptedHost.h"
+#include "UTempDir.h"
 #include "app/UForm1.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseState.h"
-#include "UScriptedHost.h"
-#include "UTempDir.h"
 
 namespace {
 std::vector<std::string> Items(const TStringList& list) {
@@ -101,8 +101,8 @@ TEST(LoadTables, DigitVarNamesComeOnlyFromExactLowerCaseKeys) {
 
 TEST(LoadTables, FilesWithoutUsableSectionsChangeNothing) {
     const std::string binary("\x00\x01[\xff]\x00=\x00\n\x89PNG\r\n", 16);
-    for (const std::string& content : {std::string(), binary, std::string("no sections=1\n"),
-                                       std::string(1 << 20, 'x')}) {
+    for (const std::string& content :
+         {std::string(), binary, std::string("no sections=1\n"), std::string(1 << 20, 'x')}) {
         TParseState state;
         state.LoadTablesContent("[Numbers]\none=1\n");
         state.LoadTablesContent(content);

@@ -1,0 +1,238 @@
+// tarnwick-cli: the Solve and Backtest commands of the window, run from a
+// terminal or a script. stdout gets the display lines, stderr the boxes,
+// and the exit status says whether the problems were solved.
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/UCliHost.h"
+#include "app/UForm1.h"
+
+#ifndef TARNWICK_VERSION
+#define TARNWICK_VERSION "unknown"
+#endif
+
+namespace {
+constexpr int ExitSolved = 0;
+constexpr int ExitNotSolved = 1;
+constexpr int ExitFailed = 2; // usage, files that cannot be read, a fault
+
+const char* const Usage = "Usage: tarnwick-cli solve PROBLEM [--tables FILE] [--all] [--quiet]\n"
+                          "       tarnwick-cli backtest [DIR] [--tables FILE] [--all]\n"
+                          "       tarnwick-cli --help | --version\n";
+
+const char* const Help =
+    "\n"
+    "solve     loads the tables and the problem file PROBLEM and runs \"Solve it\".\n"
+    "backtest  runs \"Backtest all cases\" over the *.txt files of DIR.\n"
+    "\n"
+    "  --tables FILE  read the word tables from FILE instead of\n"
+    "                 DigitProblemTables.ini beside this program\n"
+    "  --all          list up to ten solutions, not only the first\n"
+    "  --quiet        (solve) show the solution lines only, no trace\n"
+    "\n"
+    "DIR defaults to the directory of this program. stdout receives the lines of\n"
+    "the results display, stderr the text of every message box. Exit status: 0\n"
+    "when solved (backtest: every file), 1 when not, 2 for a usage error, a file\n"
+    "that cannot be read, missing tables, or a fault that ended the command.\n";
+
+enum class TCommand { Solve, Backtest };
+
+struct TCliOptions {
+    TCommand Command = TCommand::Solve;
+    std::vector<std::string> Operands;
+    std::optional<std::string> TablesPath;
+    bool All = false;
+    bool Quiet = false;
+};
+
+struct TUsageError {
+    std::string Reason;
+};
+
+// Either the options of a command, or nothing when --help or --version has
+// been answered. Throws TUsageError.
+std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--tables") {
+            ++i; // a file name follows, even one called "--help"
+        } else if (arg == "--help") {
+            std::cout << Usage << Help;
+            return std::nullopt;
+        } else if (arg == "--version") {
+            std::cout << "tarnwick-cli " TARNWICK_VERSION "\n";
+            return std::nullopt;
+        }
+    }
+    if (args.empty()) {
+        throw TUsageError{"no command given"};
+    }
+    TCliOptions options;
+    if (args[0] == "solve") {
+        options.Command = TCommand::Solve;
+    } else if (args[0] == "backtest") {
+        options.Command = TCommand::Backtest;
+    } else {
+        throw TUsageError{"unknown command '" + args[0] + "'"};
+    }
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--tables") {
+            if (i + 1 == args.size()) {
+                throw TUsageError{"--tables needs a file name"};
+            }
+            options.TablesPath = args[++i];
+        } else if (arg == "--all") {
+            options.All = true;
+        } else if (arg == "--quiet" && options.Command == TCommand::Solve) {
+            options.Quiet = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw TUsageError{"unknown option '" + arg + "'"};
+        } else {
+            options.Operands.push_back(arg);
+        }
+    }
+    if (options.Command == TCommand::Solve && options.Operands.size() != 1) {
+        throw TUsageError{options.Operands.empty() ? "solve needs a problem file"
+                                                   : "solve takes one problem file"};
+    }
+    if (options.Command == TCommand::Backtest && options.Operands.size() > 1) {
+        throw TUsageError{"backtest takes at most one directory"};
+    }
+    return options;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+void PrintDisplay(const TForm1& form) {
+    for (const std::string& line : form.SentenceDisplayMemo.Lines) {
+        std::cout << line << '\n';
+    }
+}
+
+// The tables as the window reads them at start, from the given file or
+// from the one beside the executable.
+bool LoadTablesFor(TForm1& form, const TCliOptions& options) {
+    const std::string path =
+        options.TablesPath ? *options.TablesPath : ExecutableDirectory() + "DigitProblemTables.ini";
+    form.TablesLoaded = form.LoadTables(path);
+    return form.TablesLoaded;
+}
+
+int RunSolve(const TCliOptions& options) {
+    TCliHost host(std::cerr);
+    TForm1 form(host, ExecutableDirectory());
+    form.Stopfirst = !options.All;
+    if (!LoadTablesFor(form, options)) {
+        return ExitFailed;
+    }
+
+    // "Open a case", with the dialog answered by the command line.
+    host.AnswerNextDialog(options.Operands[0]);
+    const int beforeOpen = host.MessageCount();
+    form.OpenBtnClick();
+    if (host.MessageCount() != beforeOpen) {
+        return ExitFailed;
+    }
+
+    const int beforeSolve = host.MessageCount();
+    if (options.Quiet) {
+        // "Solve it" with the trace silenced: the handler itself would
+        // clear BatchMode, so its steps are taken here, within the same
+        // kind of command boundary.
+        form.BatchMode = true;
+        form.SentenceDisplayMemo.Lines.clear();
+        try {
+            form.ParseAndSolve();
+        } catch (const std::exception& fault) {
+            form.ShowMessageBox(fault.what());
+        }
+    } else {
+        form.SolvebtnClick();
+    }
+    PrintDisplay(form);
+    if (host.MessageCount() != beforeSolve) {
+        return ExitFailed;
+    }
+    // Only the search writes a line that begins with "Solution #": trace
+    // lines are fixed captions, "Sentence #" lines and quoted words.
+    for (const std::string& line : form.SentenceDisplayMemo.Lines) {
+        if (line.starts_with("Solution #")) {
+            return ExitSolved;
+        }
+    }
+    return ExitNotSolved;
+}
+
+int RunBacktest(const TCliOptions& options) {
+    TCliHost host(std::cerr);
+    const std::string dir = options.Operands.empty() ? ExecutableDirectory() : options.Operands[0];
+    // A directory that is not there would read as one without problems,
+    // which a script could not tell from a real run.
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) {
+        std::cerr << "Cannot open directory \"" << dir << "\". "
+                  << std::strerror(error ? error.value() : ENOTDIR) << '\n';
+        return ExitFailed;
+    }
+    TForm1 form(host, dir);
+    form.Stopfirst = !options.All;
+    if (!LoadTablesFor(form, options)) {
+        return ExitFailed;
+    }
+
+    const int beforeBacktest = host.MessageCount();
+    form.BacktestBtnClick();
+    PrintDisplay(form);
+    if (host.MessageCount() != beforeBacktest) {
+        return ExitFailed;
+    }
+    // One result line per file: its name, then "  Solved" or "  Not Solved".
+    bool anySolved = false;
+    for (const std::string& line : form.SentenceDisplayMemo.Lines) {
+        if (EndsWith(line, "  Not Solved")) {
+            return ExitNotSolved;
+        }
+        anySolved = anySolved || EndsWith(line, "  Solved");
+    }
+    // No problem files at all is no success either.
+    return anySolved ? ExitSolved : ExitNotSolved;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
+    int status = ExitFailed;
+    try {
+        const std::optional<TCliOptions> options = ParseArguments(args);
+        if (!options) {
+            status = ExitSolved;
+        } else {
+            status =
+                options->Command == TCommand::Solve ? RunSolve(*options) : RunBacktest(*options);
+        }
+    } catch (const TUsageError& usage) {
+        std::cerr << "tarnwick-cli: " << usage.Reason << '\n' << Usage;
+        return ExitFailed;
+    } catch (const std::exception& fault) {
+        // A fault outside any command (the tables read, say).
+        std::cerr << fault.what() << '\n';
+        return ExitFailed;
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        // Results that did not reach their reader are not a success.
+        std::cerr << "tarnwick-cli: cannot write the results\n";
+        return ExitFailed;
+    }
+    return status;
+}

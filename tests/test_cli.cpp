@@ -1,0 +1,376 @@
+// tarnwick-cli, run as a process: what it writes to stdout and stderr and
+// the exit status, for each command and each way a command can end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "UTempDir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using TLines = std::vector<std::string>;
+
+const std::string Cli = TARNWICK_CLI;
+const std::string Fixtures = std::string(TARNWICK_TEST_DATA) + "/cli/";
+const std::string Tables = Fixtures + "tables.ini";
+
+struct TRun {
+    int Status = -1; // exit status; -1 when the process did not exit normally
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with the given arguments (and, if given, in the given
+// working directory), its output caught in files.
+TRun RunCli(const std::vector<std::string>& args, const std::string& exe = Cli,
+            const std::string& workDir = "") {
+    TTempDir capture;
+    const std::string outPath = capture.File("out");
+    const std::string errPath = capture.File("err");
+    std::vector<std::string> argStore{exe};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argStore) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+            (!workDir.empty() && chdir(workDir.c_str()) != 0)) {
+            _exit(126);
+        }
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    TRun run;
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        run.Status = WEXITSTATUS(status);
+    }
+    run.Out = ReadFile(outPath);
+    run.Err = ReadFile(errPath);
+    return run;
+}
+
+std::string Joined(const TLines& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+TLines SolutionLines(int number, const std::string& digits) {
+    TLines lines{"", "--------------------", "Solution #" + std::to_string(number)};
+    const char* const names[] = {"AA", "BB", "CC", "DD", "EE"};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        lines.push_back(std::string(names[i]) + "=" + digits[i]);
+    }
+    return lines;
+}
+
+TLines Concat(std::initializer_list<TLines> parts) {
+    TLines all;
+    for (const TLines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// The trace of a phrase that becomes an equation.
+TLines EquationTrace(int number, const std::string& cleaned, const std::string& converted,
+                     const std::string& equation) {
+    return {"",
+            "Sentence #" + std::to_string(number),
+            "After removing unneeded words, etc.",
+            "     \"" + cleaned + "\"",
+            "After converting numbers",
+            "     \"" + converted + "\"",
+            "After operations inserted, (hopefully an equation!)",
+            "     \"" + equation + "\""};
+}
+
+const TLines SolvedTrace = Concat({
+    {"", "Sentence #1", "Comment or Question ignored", "     \"\""},
+    EquationTrace(2, "AA is two less than EE", "AA is 2 less than EE.", "AA = EE - 2"),
+    {"", "Sentence #3", "After removing unneeded words, etc.", "     \"Good luck\"",
+     "Sentence ignored - No names"},
+    {"", "Sentence #4", "Comment or Question ignored", "     \"What is it?\""},
+});
+
+// AA = EE - 2 over five digits: 10003, then 10013 and on in steps of ten.
+TLines TenSolutionsAndTheCut() {
+    TLines lines;
+    for (int n = 1; n <= 10; ++n) {
+        const TLines one = SolutionLines(n, "100" + std::to_string(n - 1) + "3");
+        lines.insert(lines.end(), one.begin(), one.end());
+    }
+    lines.push_back("Probable parsing error, only first 10 solutions shown");
+    return lines;
+}
+
+// The display of a backtest, cut into one block per file (its solution
+// lines and its result line), sorted: the files come in directory order.
+std::vector<std::string> BacktestBlocks(const std::string& out) {
+    std::vector<std::string> blocks;
+    std::string block;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        block += line + '\n';
+        if (line.ends_with("  Solved") || line.ends_with("  Not Solved")) {
+            blocks.push_back(block);
+            block.clear();
+        }
+    }
+    if (!block.empty()) {
+        blocks.push_back(block); // lines after the last result line
+    }
+    std::sort(blocks.begin(), blocks.end());
+    return blocks;
+}
+
+// A directory holding copies of the named fixture problems.
+void CopyFixtures(const TTempDir& dir, const TLines& names) {
+    for (const std::string& name : names) {
+        fs::copy_file(Fixtures + name, dir.File(name));
+    }
+}
+
+// A copy of the program in a directory of its own, so that the directory
+// beside it (its program directory) holds only what a test puts there.
+std::string CopyProgram(const TTempDir& dir) {
+    const std::string exe = dir.File("tarnwick-cli");
+    fs::copy_file(Cli, exe);
+    fs::permissions(exe, fs::perms::owner_all, fs::perm_options::add);
+    return exe;
+}
+} // namespace
+
+TEST(CliUsage, WrongArgumentsPrintTheUsageToStderrAndExitTwo) {
+    const std::vector<TLines> cases = {
+        {},
+        {"frobnicate"},
+        {"solve"},
+        {"solve", "a.txt", "b.txt"},
+        {"solve", "a.txt", "--tables"},
+        {"solve", "a.txt", "--bogus"},
+        {"backtest", "--quiet"},
+        {"backtest", "a", "b"},
+    };
+    for (const TLines& args : cases) {
+        SCOPED_TRACE(Joined(args));
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("Usage: tarnwick-cli solve PROBLEM"), std::string::npos);
+    }
+}
+
+TEST(CliUsage, HelpAndVersionGoToStdout) {
+    const TRun help = RunCli({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_TRUE(help.Out.starts_with("Usage: tarnwick-cli solve PROBLEM"));
+    EXPECT_NE(help.Out.find("tarnwick-cli backtest [DIR]"), std::string::npos);
+    EXPECT_EQ(help.Err, "");
+
+    const TRun version = RunCli({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "tarnwick-cli " TARNWICK_VERSION "\n");
+    EXPECT_EQ(version.Err, "");
+}
+
+TEST(CliSolve, ASolvedProblemShowsItsFullTraceAndTheFirstSolution) {
+    const TRun run = RunCli({"solve", Fixtures + "solved.txt", "--tables", Tables});
+    EXPECT_EQ(run.Out, Joined(Concat({SolvedTrace, SolutionLines(1, "10003")})));
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
+}
+
+TEST(CliSolve, QuietShowsTheSolutionLinesOnly) {
+    const TRun run = RunCli({"solve", "--quiet", Fixtures + "solved.txt", "--tables", Tables});
+    EXPECT_EQ(run.Out, Joined(SolutionLines(1, "10003")));
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
+}
+
+TEST(CliSolve, AllListsTenSolutionsAndThenStops) {
+    const TRun run = RunCli({"solve", Fixtures + "solved.txt", "--all", "--tables", Tables});
+    EXPECT_EQ(run.Out, Joined(Concat({SolvedTrace, TenSolutionsAndTheCut()})));
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
+
+    const TRun quiet =
+        RunCli({"solve", Fixtures + "solved.txt", "--all", "--quiet", "--tables", Tables});
+    EXPECT_EQ(quiet.Out, Joined(TenSolutionsAndTheCut()));
+    EXPECT_EQ(quiet.Status, 0);
+}
+
+TEST(CliSolve, AProblemWithoutSolutionExitsOne) {
+    const TLines trace =
+        EquationTrace(1, "AA is two more than AA", "AA is 2 more than AA.", "AA = AA + 2");
+    for (const char* const mode : {"--all", "--quiet"}) {
+        SCOPED_TRACE(mode);
+        const TRun run = RunCli({"solve", Fixtures + "unsolved.txt", mode, "--tables", Tables});
+        EXPECT_EQ(run.Out, std::string(mode) == "--quiet" ? "" : Joined(trace));
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Status, 1);
+    }
+}
+
+TEST(CliSolve, AProblemFileThatCannotBeReadIsReportedAndExitsTwo) {
+    TTempDir dir;
+    fs::create_directory(dir.File("folder.txt"));
+    const struct {
+        std::string Path;
+        std::string Reason;
+    } cases[] = {
+        {dir.File("missing.txt"), "No such file or directory"},
+        {dir.File("folder.txt"), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const TRun run = RunCli({"solve", c.Path, "--tables", Tables});
+        EXPECT_EQ(run.Err, "Cannot open file \"" + c.Path + "\". " + c.Reason + "\n");
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Status, 2);
+    }
+}
+
+TEST(CliSolve, MissingTablesAreReportedAndExitTwo) {
+    TTempDir dir;
+    const std::string missing = dir.File("none.ini");
+    const TRun named = RunCli({"solve", Fixtures + "solved.txt", "--tables", missing});
+    EXPECT_EQ(named.Err, "Missing tables file " + missing + "\n");
+    EXPECT_EQ(named.Out, "");
+    EXPECT_EQ(named.Status, 2);
+
+    // Without --tables the file is looked for beside the program.
+    const std::string exe = CopyProgram(dir);
+    const TRun beside = RunCli({"solve", Fixtures + "solved.txt"}, exe);
+    EXPECT_EQ(beside.Err, "Missing tables file " + dir.Dir() + "DigitProblemTables.ini\n");
+    EXPECT_EQ(beside.Out, "");
+    EXPECT_EQ(beside.Status, 2);
+}
+
+TEST(CliSolve, AnEvaluationErrorIsAnsweredOkAndPrintedOncePerSearch) {
+    // "AA = today" fails for every candidate tried; the second equation
+    // decides. The unbalanced text keeps its carriage return.
+    const struct {
+        std::string Problem;
+        TLines Trace;
+        std::string Error;
+        std::string FirstSolution;
+    } cases[] = {
+        {"evalerror.txt",
+         Concat(
+             {EquationTrace(1, "AA equals today", "AA equals today.", "AA = today"),
+              EquationTrace(2, "AA is two less than EE", "AA is 2 less than EE.", "AA = EE - 2")}),
+         "Variable today not defined", "10003"},
+        {"unbalanced.txt", EquationTrace(1, "AA is within EE", "AA is within EE.", "AA = (EE"),
+         "Unbalanced parentheses in  expression\r(EE", "10000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Problem);
+        const TRun first = RunCli({"solve", Fixtures + c.Problem, "--tables", Tables});
+        EXPECT_EQ(first.Out, Joined(Concat({c.Trace, SolutionLines(1, c.FirstSolution)})));
+        EXPECT_EQ(first.Err, c.Error + "\n");
+        EXPECT_EQ(first.Status, 0);
+
+        // Ten solutions take many more candidates, each asking again.
+        const TRun all = RunCli({"solve", Fixtures + c.Problem, "--all", "--tables", Tables});
+        EXPECT_EQ(all.Err, c.Error + "\n");
+        EXPECT_EQ(all.Status, 0);
+
+        // The backtest's silence holds for --quiet too.
+        const TRun quiet = RunCli({"solve", Fixtures + c.Problem, "--quiet", "--tables", Tables});
+        EXPECT_EQ(quiet.Out, Joined(SolutionLines(1, c.FirstSolution)));
+        EXPECT_EQ(quiet.Err, "");
+        EXPECT_EQ(quiet.Status, 0);
+    }
+}
+
+TEST(CliSolve, AFaultEndsTheSearchWithItsTextAndExitsTwo) {
+    // AA = 10 / (BB - CC) divides by zero at the very first candidate.
+    const TLines trace = EquationTrace(1, "AA is ten divided by BB minus CC",
+                                       "AA is 10 divided by BB minus CC.", "AA = 10 / (BB - CC)");
+    const TRun run = RunCli({"solve", Fixtures + "divzero.txt", "--tables", Tables});
+    EXPECT_EQ(run.Out, Joined(trace));
+    EXPECT_EQ(run.Err, "Floating point division by zero\n");
+    EXPECT_EQ(run.Status, 2);
+
+    const TRun quiet = RunCli({"solve", Fixtures + "divzero.txt", "--quiet", "--tables", Tables});
+    EXPECT_EQ(quiet.Out, "");
+    EXPECT_EQ(quiet.Err, "Floating point division by zero\n");
+    EXPECT_EQ(quiet.Status, 2);
+}
+
+TEST(CliBacktest, ListsEachFileWithItsSolutionsAndExitsOneWhenOneIsNotSolved) {
+    TTempDir dir;
+    CopyFixtures(dir, {"solved.txt", "unsolved.txt"});
+    dir.Write("notes.md", "Not a problem file, so not run.\n");
+    const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
+    EXPECT_EQ(BacktestBlocks(run.Out),
+              (std::vector<std::string>{
+                  Joined(Concat({SolutionLines(1, "10003"), {"solved.txt  Solved"}})),
+                  "unsolved.txt  Not Solved\n"}));
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 1);
+}
+
+TEST(CliBacktest, DefaultsToTheProgramDirectoryAndItsTablesAndExitsZeroWhenAllAreSolved) {
+    TTempDir dir;
+    const std::string exe = CopyProgram(dir);
+    fs::copy_file(Tables, dir.File("DigitProblemTables.ini"));
+    CopyFixtures(dir, {"solved.txt", "evalerror.txt"});
+    // Run from elsewhere: the files are found beside the program.
+    TTempDir elsewhere;
+    const TRun run = RunCli({"backtest", "--all"}, exe, elsewhere.Dir());
+    EXPECT_EQ(BacktestBlocks(run.Out),
+              (std::vector<std::string>{
+                  Joined(Concat({TenSolutionsAndTheCut(), {"evalerror.txt  Solved"}})),
+                  Joined(Concat({TenSolutionsAndTheCut(), {"solved.txt  Solved"}}))}));
+    EXPECT_EQ(run.Err, ""); // a batch asks no questions
+    EXPECT_EQ(run.Status, 0);
+}
+
+TEST(CliBacktest, AFileThatCannotBeReadEndsTheBatchAndExitsTwo) {
+    TTempDir dir;
+    CopyFixtures(dir, {"solved.txt"});
+    fs::create_directory(dir.File("folder.txt"));
+    const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
+    EXPECT_NE(run.Err.find("folder.txt\". Is a directory\n"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Out.find("folder.txt  "), std::string::npos);
+    EXPECT_EQ(run.Status, 2);
+}
+
+TEST(CliBacktest, ADirectoryThatIsNotThereOrHoldsNoProblemsIsNoSuccess) {
+    TTempDir dir;
+    const TRun missing = RunCli({"backtest", dir.File("nowhere"), "--tables", Tables});
+    EXPECT_EQ(missing.Err,
+              "Cannot open directory \"" + dir.File("nowhere") + "\". No such file or directory\n");
+    EXPECT_EQ(missing.Status, 2);
+
+    const TRun empty = RunCli({"backtest", dir.Dir(), "--tables", Tables});
+    EXPECT_EQ(empty.Out, "");
+    EXPECT_EQ(empty.Err, "");
+    EXPECT_EQ(empty.Status, 1);
+}

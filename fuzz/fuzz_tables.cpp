@@ -1,0 +1,154 @@
+// Feeds arbitrary bytes to LoadTables as a tables file, then checks what the
+// word lists must look like after any load: the sorted lists in order, the
+// name=value lists without repeated names or empty values, the key lists
+// within the key buffer, the values within the value buffer, the digit
+// variable names taken from DigitNames; and that loading the same file a
+// second time changes nothing. Any breach aborts.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/UForm1.h"
+#include "parse/UIniFile.h"
+#include "tests/UScriptedHost.h"
+
+namespace {
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "tables invariant broken: %s\n", what);
+    std::abort();
+}
+
+// One scratch file for the whole run: LoadTables reads from disk.
+const std::string& ScratchFile() {
+    static const std::string path = [] {
+        std::string dir =
+            (std::filesystem::temp_directory_path() / "tarnwick-fuzz-XXXXXX").string();
+        if (mkdtemp(dir.data()) == nullptr) {
+            Fail("cannot make a scratch directory");
+        }
+        static std::string file = dir + "/tables.ini";
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(std::filesystem::path(file).parent_path(), error);
+        });
+        return file;
+    }();
+    return path;
+}
+
+void CheckSorted(const TStringList& list, const char* what) {
+    for (int i = 1; i < list.Count(); ++i) {
+        if (CompareText(list[i - 1], list[i]) > 0) {
+            Fail(what);
+        }
+    }
+}
+
+void CheckKeyList(const TStringList& list) {
+    std::size_t used = 1; // the zero that ends the key list
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list[i].empty() || list[i].find_first_of("\r\n") != std::string::npos) {
+            Fail("a key is empty or holds a line end");
+        }
+        used += list[i].size() + 1;
+    }
+    if (used > TIniFile::KeyBufferSize) {
+        Fail("more keys than fit the key buffer");
+    }
+}
+
+void CheckNameValues(const TStringList& list) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string& text = list[i];
+        const std::size_t eq = text.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            Fail("a name=value entry without a name");
+        }
+        const std::string value = list.ValueFromIndex(i);
+        if (value.empty()) {
+            Fail("a name=value entry with an empty value");
+        }
+        if (value.size() > TIniFile::ValueBufferSize - 1) {
+            Fail("a value longer than the value buffer");
+        }
+        if (list.IndexOfName(list.Names(i)) != i) {
+            Fail("two entries with the same name");
+        }
+    }
+}
+
+struct TSnapshot {
+    std::vector<std::string> Lists[7];
+    std::array<std::string, 7> VarNames;
+    bool operator==(const TSnapshot&) const = default;
+};
+
+TSnapshot Take(const TForm1& form) {
+    const TStringList* lists[] = {&form.FirstWords, &form.UnNeeded,   &form.Capitalize,
+                                  &form.Numbers,    &form.DigitNames, &form.Denominators,
+                                  &form.OpWords};
+    TSnapshot s;
+    for (int l = 0; l < 7; ++l) {
+        for (int i = 0; i < lists[l]->Count(); ++i) {
+            s.Lists[l].push_back((*lists[l])[i]);
+        }
+    }
+    s.VarNames = form.DigitVarNames;
+    return s;
+}
+
+void Check(const TForm1& form) {
+    CheckSorted(form.FirstWords, "FirstWords out of order");
+    CheckSorted(form.Capitalize, "Capitalize out of order");
+    CheckSorted(form.Numbers, "Numbers out of order");
+    CheckSorted(form.DigitNames, "DigitNames out of order");
+    CheckSorted(form.Denominators, "Denominators out of order");
+    CheckKeyList(form.FirstWords);
+    CheckKeyList(form.UnNeeded);
+    CheckKeyList(form.Capitalize);
+    CheckNameValues(form.Numbers);
+    CheckNameValues(form.DigitNames);
+    CheckNameValues(form.Denominators);
+    CheckNameValues(form.OpWords);
+    static const char* const positions[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
+    for (int p = 0; p < 6; ++p) {
+        for (int i = 0; i < form.DigitNames.Count(); ++i) {
+            if (form.DigitNames.Names(i) == positions[p] &&
+                form.DigitVarNames[static_cast<std::size_t>(p + 1)] !=
+                    form.DigitNames.ValueFromIndex(i)) {
+                Fail("a digit variable name differs from its DigitNames entry");
+            }
+        }
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string& path = ScratchFile();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out) {
+            Fail("cannot write the scratch file");
+        }
+    }
+    TScriptedHost host;
+    TForm1 form(host, std::filesystem::path(path).parent_path().string());
+    if (!form.LoadTables(path) || !host.Messages.empty()) {
+        Fail("a readable file was not loaded, or a message was shown");
+    }
+    Check(form);
+    const TSnapshot first = Take(form);
+    if (!form.LoadTables(path)) {
+        Fail("the second load failed");
+    }
+    Check(form);
+    if (!(Take(form) == first)) {
+        Fail("loading the same file twice changed the lists");
+    }
+    return 0;
+}

@@ -1,6 +1,72 @@
-// The parse pass and its trace. (Not yet written.)
-#include "app/UForm1.h"
+// The parse pass: every phrase through the stages, with a trace of each
+// stage on the "Parsed results" page.
+#include <string>
 
-bool TForm1::ParseProblem() { return false; }
-void TForm1::ShowLine(const std::string&) {}
-void TForm1::ShowSentence(int, const std::string&, bool) {}
+#include "app/UForm1.h"
+#include "parse/UTextOps.h"
+
+namespace {
+bool IsQuestion(const TSentenceRec& rec) {
+    return !rec.RawText.empty() && rec.RawText.back() == '?';
+}
+} // namespace
+
+bool TForm1::ParseProblem() {
+    if (!TablesLoaded) {
+        ShowMessageBox("No parsing tables loaded");
+        return false;
+    }
+    SplitSentences();
+    PageControl1 = TPage::ParsedResults;
+    for (std::size_t i = 0; i < Sentences.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ShowLine("");
+        ShowLine("Sentence #" + std::to_string(i + 1));
+        if (IsQuestion(Sentences[i]) || Sentences[i].IsComment) {
+            ShowSentence(index, "Comment or Question ignored", true);
+            continue;
+        }
+        CleanSentence(index);
+        ShowSentence(index, "After removing unneeded words, etc.", false);
+        const std::string& cleaned = Sentences[i].WorkText;
+        // A phrase about all the digits speaks of variables without naming one.
+        const bool namesVariables =
+            Contains(cleaned, "all digits") || Contains(cleaned, "sum all") || FindNames(index);
+        if (namesVariables) {
+            ConvertNumbers(index);
+            ShowSentence(index, "After converting numbers", true);
+            BuildEquation(index);
+            ShowSentence(index, "After operations inserted, (hopefully an equation!)", false);
+        } else {
+            ShowLine("Sentence ignored - No names");
+        }
+    }
+    return true;
+}
+
+void TForm1::ShowLine(const std::string& text) {
+    if (BatchMode) {
+        return;
+    }
+    SentenceDisplayMemo.Lines.push_back(text);
+}
+
+void TForm1::ShowSentence(int index, const std::string& caption, bool endMark) {
+    if (BatchMode) {
+        return;
+    }
+    const TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    std::string text;
+    for (int i = 0; i < rec.Words.Count(); ++i) {
+        text += ' ';
+        text += rec.Words.Get(i);
+    }
+    if (endMark) {
+        text += IsQuestion(rec) ? '?' : '.';
+    }
+    if (!text.empty()) {
+        text.erase(0, 1);
+    }
+    SentenceDisplayMemo.Lines.push_back(caption);
+    SentenceDisplayMemo.Lines.push_back("     \"" + text + "\"");
+}

@@ -1,5 +1,62 @@
-// Name finding and number conversion. (Not yet written.)
-#include "parse/UParseState.h"
+// Name finding (does a phrase speak of a variable, and which names does it
+// introduce) and the conversion of number words to numerals.
+#include <string_view>
+#include <unordered_map>
 
-bool TParseState::FindNames(int) { return false; }
-void TParseState::ConvertNumbers(int) {}
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+
+bool TParseState::FindNames(int index) {
+    const TStringList& words = Sentences.at(static_cast<std::size_t>(index)).Words;
+    if (words.Empty()) {
+        return false;
+    }
+    bool found = false;
+    const std::string& first = words.Get(0);
+    if (ProblemNames.IndexOf(first) >= 0) {
+        found = true;
+    }
+    int at = 0;
+    // "last" is spelled out exactly: a capitalised "Last" opening a phrase
+    // is taken as a name like any other unlisted first word.
+    if (!FirstWords.Find(first, at) && first != "last") {
+        if (!found) {
+            ProblemNames.Add(DigitNames.Value(first));
+            found = true;
+        }
+    }
+    for (int i = 0; i < words.Count(); ++i) {
+        const std::string& word = words.Get(i);
+        if (ProblemNames.IndexOf(word) >= 0) {
+            found = true;
+        }
+        if (i > 0 && Capitalize.Find(word, at)) {
+            ProblemNames.Add(Capitalize.Get(at));
+            found = true;
+        }
+    }
+    return found;
+}
+
+void TParseState::ConvertNumbers(int index) {
+    TStringList& words = Sentences.at(static_cast<std::size_t>(index)).Words;
+    if (words.Empty() || Numbers.Empty()) {
+        return;
+    }
+    // One lookup table per call keeps a long phrase linear; the first entry
+    // of a name in list order wins, as a scan of the list would find it.
+    std::unordered_map<std::string, int> firstEntry;
+    for (int i = 0; i < Numbers.Count(); ++i) {
+        const std::string& text = Numbers.Get(i);
+        const std::size_t eq = text.find('=');
+        if (eq != std::string::npos) {
+            firstEntry.emplace(LowerCase(std::string_view(text).substr(0, eq)), i);
+        }
+    }
+    for (int i = 0; i < words.Count(); ++i) {
+        const auto hit = firstEntry.find(LowerCase(words.Get(i)));
+        if (hit != firstEntry.end()) {
+            words.Put(i, Numbers.ValueFromIndex(hit->second));
+        }
+    }
+}

@@ -1,0 +1,319 @@
+// The equation builder: canonical text, the OpWords patterns, the sum and
+// time-shift rules, the values put back, and the faults that end a command.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "parse/UParseErrors.h"
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+#include "parse/UValueSlots.h"
+
+namespace {
+using TLines = std::vector<std::string>;
+
+TLines Items(const TStringList& list) {
+    TLines out;
+    for (int i = 0; i < list.Count(); ++i) {
+        out.push_back(list[i]);
+    }
+    return out;
+}
+
+// A six-digit problem with the digit names AA to FF, all of them known names.
+struct TBuilder {
+    TParseState State;
+    explicit TBuilder(const TLines& opWords, int digitCount = 6) {
+        const char* const names[] = {"AA", "BB", "CC", "DD", "EE", "FF"};
+        for (int k = 1; k <= 6; ++k) {
+            State.DigitVarNames[static_cast<std::size_t>(k)] = names[k - 1];
+            State.ProblemNames.Add(names[k - 1]);
+        }
+        State.DigitCount = digitCount;
+        State.Denominators.Add("half=/2");
+        State.Denominators.Add("third=/3");
+        for (const std::string& entry : opWords) {
+            State.OpWords.Add(entry);
+        }
+    }
+    TSentenceRec& Build(const TLines& words) {
+        State.Sentences.assign(1, TSentenceRec{});
+        TSentenceRec& rec = State.Sentences[0];
+        for (const std::string& w : words) {
+            rec.Words.Add(w);
+            rec.WorkText += w + " ";
+        }
+        State.BuildEquation(0);
+        return rec;
+    }
+};
+
+struct TCase {
+    const char* Title;
+    TLines Words;
+    TLines OpWords;
+    std::string WorkText;
+    TLines ResultWords; // checked when given
+};
+
+const TCase Cases[] = {
+    {"plain pattern",
+     {"AA", "is", "2", "less", "than", "EE"},
+     {"&V is &N less than &V=&V = &V - &N"},
+     "AA = EE - 2 ",
+     {"AA", "=", "EE", "-", "2"}},
+    {"last in any case",
+     {"EE", "is", "4", "less", "than", "LAST"},
+     {"&V is &N less than &V=&V = &V - &N"},
+     "EE = FF - 4 ",
+     {}},
+    {"same after the first digit and 2", {"AA", "2", "same"}, {}, "AA = BB ", {}},
+    {"same after another name is dropped", {"BB", "2", "same"}, {}, "BB 2 ", {}},
+    {"same as first word stays, later one dropped", {"same", "2", "Same"}, {}, "same 2 ", {}},
+    {"same as second word stays", {"AA", "same"}, {}, "AA same ", {}},
+    {"sum last 3 is plain text without a blank",
+     {"AA", "equals", "sum", "last", "3"},
+     {"&V equals=&V ="},
+     "AA =FF + EE + DD ",
+     {"AA", "=FF", "+", "EE", "+", "DD"}},
+    {"sum last 1 writes two names", {"AA", "x", "SUM", "Last", "1"}, {}, "AA xFF + EE ", {}},
+    {"sum last 6", {"AA", "x", "sum", "last", "6"}, {}, "AA xFF + EE + DD + CC + BB + AA ", {}},
+    {"sum first is no rule b", {"sum", "last", "3", "15"}, {}, "sum FF 3 15 ", {}},
+    {"sum last without a count", {"AA", "is", "sum", "last", "two"}, {}, "AA is sum FF two ", {}},
+    {"&SUM with the = behind it",
+     {"sum", "AA", "DD", "equals", "BB"},
+     {"sum &V &V equals &V=&SUM &V &V = &V"},
+     "AA + DD = BB ",
+     {}},
+    {"&SUM with the = before it",
+     {"BB", "equals", "sum", "AA", "DD"},
+     {"&V equals sum &V &V=&V = &SUM &V &V"},
+     "BB = AA + DD ",
+     {}},
+    {"&SUM with equals before it",
+     {"BB", "equals", "sum", "AA", "DD"},
+     {"&V equals sum &V &V=&V equals &SUM &V &V"},
+     "BB equals AA + DD ",
+     {}},
+    {"&SUMALL",
+     {"sum", "all", "30"},
+     {"sum all &N=&SUMALL = &N"},
+     "AA + BB + CC + DD + EE + FF = 30 ",
+     {}},
+    {"second &SUMALL is taken by &SUM",
+     {"sum", "all", "30"},
+     {"sum all &N=&SUMALL &SUMALL = &N"},
+     "AA + BB + CC + DD + EE + FF + ALL = 30 ",
+     {}},
+    {"a word 0 is no number", {"AA", "is", "0"}, {"&V is=&V ="}, "AA = 0 ", {}},
+    {"a placeholder beyond the values vanishes",
+     {"AA", "is", "3"},
+     {"&V is &N=&V = &N + &N"},
+     "AA = 3 + ",
+     {}},
+    {"a name comes back as written", {"aa", "is", "3"}, {"&V is=&V ="}, "aa = 3 ", {}},
+    {"denominators",
+     {"AA", "is", "half", "of", "BB"},
+     {"&V is &D of &V=&V = &V &D"},
+     "AA = BB /2 ",
+     {}},
+    {"patterns match ignoring case and apply in list order",
+     {"AA", "IS", "3"},
+     {"&v is &n=&V = &N", "&N=&N + 1"},
+     "AA = 3 + 1 ",
+     {}},
+    {"time shift ending in (BB+5)",
+     {"in", "5", "years", "AA", "will", "be", "2*", "BB"},
+     {"in &N years &V will be=&V + &N =", "&N &V=&N &V"},
+     "AA + 5 = 2* (BB+5) ",
+     {"AA", "+", "5", "=", "2*", "(BB+5)"}},
+    {"time shift back with ago",
+     {"3", "years", "ago", "AA", "was", "2*", "BB"},
+     {"&N years ago &V was=&V - &N =", "&N &V=&N &V"},
+     "AA - 3 = 2* (BB-3) ",
+     {}},
+    {"In &N sets no operator",
+     {"In", "5", "years", "AA", "will", "be", "2*", "BB"},
+     {"In &N years &V will be=&V + &N =", "&N &V=&N &V"},
+     "AA + 5 = 2* BB ",
+     {}},
+    {"an ending ' is now' takes the pending operator",
+     {"in", "4", "years", "BB", "is", "now"},
+     {"in &N years &V=&V + &N =", "&V=&V"},
+     "BB + 4 = ",
+     {}},
+    {"a value with = leaves the operator pending",
+     {"in", "5", "years", "AA", "will", "be", "2*", "BB"},
+     {"in &N years &V will be=&V + &N =", "&V + &N =&V+&N =", "&N &V=&N &V"},
+     "AA+5 == 2* (BB+5) ",
+     {}},
+    {"a wrap over a text without & adds nothing",
+     {"in", "5", "years", "x", "will", "be"},
+     {"in &N years=soon =", "will be=is later"},
+     "soon = x is later ",
+     {}},
+    {"runs of blanks shrink", {"AA", "x"}, {"&V x=&V +   &V   = &V"}, "AA + = ", {}},
+    {"a stored value holding its own placeholder", {"1&N"}, {}, "1 ", {}},
+    {"&n is replaced only while an exact &N is left", {"&n", "5", "&n"}, {}, "5 &n ", {}},
+    {"&v is never a name placeholder", {"&v", "AA"}, {}, "&v AA ", {}},
+    {"a placeholder formed at a seam is replaced",
+     {"AA", "is", "1&"},
+     {"&V is &N=&V = &NN"},
+     "AA = 1 ",
+     {}},
+    {"empty words", {"AA", "", "is", "3"}, {}, "AA is 3 ", {"AA", "is", "3"}},
+    {"empty count word after sum last", {"AA", "x", "sum", "last", ""}, {}, "AA x sum FF ", {}},
+    {"empty word before same", {"AA", "", "same"}, {}, "AA same ", {}},
+    {"no words", {}, {"&V=&V = 1"}, "", {}},
+};
+
+TEST(BuildEquation, ExamplesGiveTheirEquations) {
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Title);
+        TBuilder b(c.OpWords);
+        const TSentenceRec& rec = b.Build(c.Words);
+        EXPECT_EQ(rec.WorkText, c.WorkText);
+        if (!c.ResultWords.empty()) {
+            EXPECT_EQ(Items(rec.Words), c.ResultWords);
+        }
+    }
+}
+
+TEST(BuildEquation, MoreThanTwentyValuesOfAKindAreAllKept) {
+    TLines words;
+    std::string expected;
+    for (int i = 1; i <= 25; ++i) {
+        words.push_back(std::to_string(i));
+        words.push_back(i % 2 ? "AA" : "bb");
+        words.push_back("half");
+        expected += std::to_string(i) + (i % 2 ? " AA" : " bb") + " /2 ";
+    }
+    TBuilder b({});
+    EXPECT_EQ(b.Build(words).WorkText, expected);
+}
+
+TEST(BuildEquation, PlaceholdersBeyondTwentyValuesVanish) {
+    std::string value = "&V =";
+    for (int i = 0; i < 30; ++i) {
+        value += " &N";
+    }
+    TBuilder b({"&V is &N=" + value});
+    EXPECT_EQ(b.Build({"AA", "is", "7"}).WorkText, "AA = 7 ");
+}
+
+struct TFaultCase {
+    const char* Title;
+    TLines Words;
+    int DigitCount;
+    std::string Message;
+};
+
+TEST(BuildEquation, FaultsLeaveTheRecordAsItWas) {
+    const TFaultCase cases[] = {
+        {"sum as the last word", {"AA", "is", "sum"}, 6, "List index out of bounds (3)"},
+        {"sum last as the last words",
+         {"AA", "is", "sum", "last"},
+         6,
+         "List index out of bounds (4)"},
+        {"a count that is no whole number",
+         {"AA", "is", "sum", "last", "3x"},
+         6,
+         "'3x' is not a valid integer value"},
+        {"a count beyond 32 bits",
+         {"AA", "is", "sum", "last", "2147483648"},
+         6,
+         "'2147483648' is not a valid integer value"},
+        {"more digits than the number has",
+         {"AA", "is", "sum", "last", "6"},
+         5,
+         "'sum last 6' asks for more digits than the number has (5)"},
+        {"sum last before the digit count is known",
+         {"AA", "is", "sum", "LAST", "2"},
+         0,
+         "'sum LAST 2' needs the number of digits, but no phrase has stated it"},
+        {"last before the digit count is known",
+         {"AA", "is", "Last"},
+         0,
+         "'Last' needs the number of digits, but no phrase has stated it"},
+    };
+    for (const TFaultCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TBuilder b({}, c.DigitCount);
+        try {
+            b.Build(c.Words);
+            ADD_FAILURE() << "no fault";
+        } catch (const std::exception& fault) {
+            EXPECT_EQ(fault.what(), c.Message);
+        }
+        const TSentenceRec& rec = b.State.Sentences[0];
+        EXPECT_EQ(Items(rec.Words), c.Words);
+        std::string workText;
+        for (const std::string& w : c.Words) {
+            workText += w + " ";
+        }
+        EXPECT_EQ(rec.WorkText, workText);
+    }
+}
+
+TEST(BuildEquation, FaultTypesAreTheListIndexAndConversionFaults) {
+    TBuilder b({});
+    EXPECT_THROW(b.Build({"AA", "is", "sum"}), TListIndexError);
+    EXPECT_THROW(b.Build({"AA", "is", "sum", "last", "3x"}), TConvertError);
+    TBuilder none({"sum all &N=&SUMALL = &N"});
+    none.State.ProblemNames.Clear();
+    try {
+        none.Build({"sum", "all", "30"});
+        ADD_FAILURE() << "no fault";
+    } catch (const TListIndexError& fault) {
+        EXPECT_STREQ(fault.what(), "List index out of bounds (0)");
+    }
+    EXPECT_EQ(none.State.Sentences[0].WorkText, "sum all 30 ");
+}
+
+TEST(BuildEquation, SumLastFollowsTheDigitCount) {
+    TBuilder b({}, 5);
+    EXPECT_EQ(b.Build({"AA", "x", "sum", "last", "5"}).WorkText, "AA xEE + DD + CC + BB + AA ");
+    EXPECT_EQ(b.Build({"last"}).WorkText, "EE ");
+}
+
+// The values-back rule read literally: search from the start each time.
+std::string RestoreLiterally(std::string text, char kind, bool ignoreCase,
+                             const TValueSlots& slots) {
+    const std::string exact{'&', kind};
+    std::size_t k = 0;
+    while (Contains(text, exact)) {
+        text = StringReplace(text, exact, slots.Slot(++k), ignoreCase ? rfIgnoreCase : 0u);
+    }
+    return text;
+}
+
+TEST(RestoreValues, AgreesWithTheLiteralRuleOnRandomTexts) {
+    std::mt19937 random(20240611);
+    const std::string alphabet = "&&&NnVv x";
+    const auto randomText = [&](std::size_t maxLength) {
+        std::string s(random() % (maxLength + 1), ' ');
+        for (char& c : s) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        return s;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        TValueSlots slots;
+        const int filled = static_cast<int>(random() % 5);
+        for (int i = 0; i < filled; ++i) {
+            slots.Record(randomText(4));
+        }
+        if (random() % 4 == 0) {
+            slots.Unrecord();
+        }
+        const std::string text = randomText(12);
+        for (const char kind : {'N', 'V'}) {
+            for (const bool ignoreCase : {true, false}) {
+                ASSERT_EQ(RestoreValues(text, kind, ignoreCase, slots),
+                          RestoreLiterally(text, kind, ignoreCase, slots))
+                    << "text '" << text << "' kind " << kind << " ignoreCase " << ignoreCase;
+            }
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,99 @@
+// Name finding and number conversion.
+#include <gtest/gtest.h>
+
+#include "parse/UParseState.h"
+
+namespace {
+using TLines = std::vector<std::string>;
+
+TLines Items(const TStringList& list) {
+    TLines out;
+    for (int i = 0; i < list.Count(); ++i) {
+        out.push_back(list[i]);
+    }
+    return out;
+}
+
+const char* const Tables = "[FirstWords]\nthe=\nis=\nif=\n"
+                           "[Capitalize]\naa=\nTom=\n"
+                           "[DigitNames]\nfirst=AA\nsecond=BB\n"
+                           "[Numbers]\none=1\ntwice=2*\n";
+
+struct TCase {
+    const char* Title;
+    TLines Words;
+    TLines NamesBefore;
+    bool Result;
+    TLines NamesAfter;
+};
+
+const TCase Cases[] = {
+    {"no words", {}, {"AA"}, false, {"AA"}},
+    {"a known first word adds nothing", {"AA", "is", "3"}, {"AA"}, true, {"AA"}},
+    {"a listed first word and no names", {"IS", "3", "more"}, {}, false, {}},
+    {"exactly last", {"last", "is", "3"}, {}, false, {}},
+    {"Last is taken as a name", {"Last", "is", "3"}, {}, true, {""}},
+    {"sum is taken as a name", {"sum", "of", "BB"}, {}, true, {""}},
+    {"a first word found in DigitNames", {"FIRST", "is", "3"}, {}, true, {"AA"}},
+    {"Capitalize from the second word", {"is", "aa", "less", "than", "AA"}, {}, true, {"aa"}},
+    {"Capitalize as the first word goes through the first-word rule",
+     {"aa", "is", "3"},
+     {},
+     true,
+     {""}},
+    {"the table's spelling is added", {"if", "TOM", "is"}, {}, true, {"Tom"}},
+    {"first word known, later Capitalize word added",
+     {"AA", "is", "tom"},
+     {"AA"},
+     true,
+     {"AA", "Tom"}},
+};
+
+TEST(FindNames, DecidesAndRecordsTheNames) {
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(Tables);
+        for (const std::string& n : c.NamesBefore) {
+            state.ProblemNames.Add(n);
+        }
+        state.Sentences.resize(1);
+        for (const std::string& w : c.Words) {
+            state.Sentences[0].Words.Add(w);
+        }
+        EXPECT_EQ(state.FindNames(0), c.Result);
+        EXPECT_EQ(Items(state.ProblemNames), c.NamesAfter);
+        EXPECT_EQ(Items(state.Sentences[0].Words), c.Words);
+    }
+}
+
+TEST(FindNames, EmptyFirstWordsTakesEveryFirstWordButLast) {
+    TParseState state;
+    state.Sentences.resize(2);
+    state.Sentences[0].Words.Add("the");
+    state.Sentences[1].Words.Add("last");
+    EXPECT_TRUE(state.FindNames(0));
+    EXPECT_EQ(Items(state.ProblemNames), (TLines{""}));
+    state.ProblemNames.Clear();
+    EXPECT_FALSE(state.FindNames(1));
+    EXPECT_TRUE(state.ProblemNames.Empty());
+}
+
+TEST(ConvertNumbers, ReplacesWholeWordsOnly) {
+    TParseState state;
+    state.LoadTablesContent(Tables);
+    state.SplitSentences({"One ONE ones someone twice one"});
+    const std::string workText = state.Sentences[0].WorkText;
+    state.ConvertNumbers(0);
+    EXPECT_EQ(Items(state.Sentences[0].Words), (TLines{"1", "1", "ones", "someone", "2*", "1"}));
+    EXPECT_EQ(state.Sentences[0].WorkText, workText);
+}
+
+TEST(ConvertNumbers, AReplacedWordIsNotLookedUpAgain) {
+    TParseState state;
+    state.LoadTablesContent("[Numbers]\none=two\ntwo=2\n");
+    state.SplitSentences({"one two"});
+    state.ConvertNumbers(0);
+    EXPECT_EQ(Items(state.Sentences[0].Words), (TLines{"two", "2"}));
+}
+} // namespace

@@ -62,6 +62,10 @@ public:
     void ShowSentence(int index, const std::string& caption, bool endMark);
     bool ParseAndSolve();
     bool SearchSolutions();
+    // Shows an equation side that cannot be evaluated (silent in batch mode)
+    // and records in LastAnswerCancel whether the user chose Cancel.
+    void ReportEvalError(const std::string& text);
+    bool LastAnswerCancel = false;
 
     // Boxes go through these, so the window shows the current elements
     // before a box appears.

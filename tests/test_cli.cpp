@@ -36,11 +36,12 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Runs the program with the given arguments (and, if given, in the given
-// working directory), its output caught in files.
+// working directory), its output caught in files; stdout goes to outTo
+// instead when that is given.
 TRun RunCli(const std::vector<std::string>& args, const std::string& exe = Cli,
-            const std::string& workDir = "") {
+            const std::string& workDir = "", const std::string& outTo = "") {
     TTempDir capture;
-    const std::string outPath = capture.File("out");
+    const std::string outPath = outTo.empty() ? capture.File("out") : outTo;
     const std::string errPath = capture.File("err");
     std::vector<std::string> argStore{exe};
     argStore.insert(argStore.end(), args.begin(), args.end());
@@ -66,7 +67,7 @@ TRun RunCli(const std::vector<std::string>& args, const std::string& exe = Cli,
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
         run.Status = WEXITSTATUS(status);
     }
-    run.Out = ReadFile(outPath);
+    run.Out = outTo.empty() ? ReadFile(outPath) : "";
     run.Err = ReadFile(errPath);
     return run;
 }
@@ -196,6 +197,13 @@ TEST(CliUsage, HelpAndVersionGoToStdout) {
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, "tarnwick-cli " TARNWICK_VERSION "\n");
     EXPECT_EQ(version.Err, "");
+}
+
+TEST(CliUsage, ResultsThatCannotBeWrittenAreNoSuccess) {
+    const TRun run =
+        RunCli({"solve", Fixtures + "solved.txt", "--tables", Tables}, Cli, "", "/dev/full");
+    EXPECT_EQ(run.Err, "tarnwick-cli: cannot write the results\n");
+    EXPECT_EQ(run.Status, 2);
 }
 
 TEST(CliSolve, ASolvedProblemShowsItsFullTraceAndTheFirstSolution) {

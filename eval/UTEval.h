@@ -1,0 +1,101 @@
+// The expression evaluator: named single-precision variables, expressions converted
+// to postfix form by operator precedence and evaluated in binary32 exactly.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+// An arithmetic fault ends the evaluation at once and leaves the evaluator and its
+// caller; it is never recorded as an error text and never yields an infinity or NaN.
+class TEvalMathError : public std::exception {
+public:
+    static constexpr const char* DivisionByZero = "Floating point division by zero";
+    static constexpr const char* InvalidOperation = "Invalid floating point operation";
+    static constexpr const char* Overflow = "Floating point overflow";
+
+    // text must outlive the exception; the three texts above are what the evaluator raises.
+    explicit TEvalMathError(const char* text) noexcept : Text(text) {}
+    const char* what() const noexcept override { return Text; }
+
+private:
+    const char* Text;
+};
+
+enum class TTokenKind : std::uint8_t { Variable = 0, Constant = 1, Operator = 2, Invalid = 3 };
+
+enum class TOpCode : std::uint8_t {
+    Add = 0,
+    Subtract = 1,
+    Multiply = 2,
+    Divide = 3,
+    OpenParen = 4,
+    CloseParen = 5,
+    Unrecognized = 6,
+    None = 7
+};
+
+// One token of an expression. Value holds 32 bits: a variable's position in
+// TEval::Variables, or a constant's binary32 value.
+struct TOpObj {
+    std::string Text;
+    TTokenKind Kind = TTokenKind::Invalid;
+    TOpCode OpCode = TOpCode::None;
+    std::uint32_t Value = 0;
+
+    std::int32_t Position() const { return std::bit_cast<std::int32_t>(Value); }
+    float Number() const { return std::bit_cast<float>(Value); }
+    void SetPosition(std::int32_t position) { Value = std::bit_cast<std::uint32_t>(position); }
+    void SetNumber(float number) { Value = std::bit_cast<std::uint32_t>(number); }
+};
+
+class TEval {
+public:
+    struct TVariable {
+        std::string Name;
+        float Value;
+    };
+    struct TPostfixEntry {
+        std::string Text;
+        TOpObj Obj;
+    };
+
+    // Both stacks hold at most this many entries; an expression that needs more is
+    // rejected with an error text instead of growing them.
+    static constexpr std::size_t StackRoom = 10;
+
+    std::string Expression;
+    std::string ErrorText = "No error";
+    std::vector<TPostfixEntry> Postfix;
+    float ResultValue = 0.0f;
+    std::vector<TVariable> Variables; // open to the caller by position
+
+    TEval() = default;
+
+    void ClearVariables();
+    void SetVariable(const std::string& name, float value);
+    bool Evaluate(const std::string& expression, float& value);
+    void SetError(const std::string& text);
+    std::string GetErrorMessage() const;
+    bool BuildPostfix();
+    bool EvaluatePostfix();
+
+    static std::int64_t StackPriority(const std::string& op);
+    static std::int64_t InputPriority(const std::string& op);
+
+private:
+    std::string NextToken(std::string& rest);
+    TOpObj MakeToken(const std::string& token);
+    bool CheckParentheses(const std::string& text);
+    bool CheckPostfixShape();
+    int FindVariable(const std::string& name) const;
+    float ValueOf(const TOpObj& obj) const;
+
+    // True only between a successful conversion and the evaluation that consumes it:
+    // a consumed or half-built list never gives a value.
+    bool PostfixReady = false;
+};

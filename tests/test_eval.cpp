@@ -1,0 +1,567 @@
+// Tests of the expression evaluator (TEval) and its compiled form (TCompiledExpr).
+#include "eval/UCompiledExpr.h"
+#include "eval/UTEval.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Names as the digit search registers them, plus a few one-letter names.
+const std::vector<std::string> StandardNames = {"AA", "BB", "CC", "DD", "EE", "A", "B", "C"};
+
+TEval MakeEval(const std::vector<float>& values = {3, 4, 5, 6, 7, 1, 2, 8}) {
+    TEval eval;
+    for (std::size_t i = 0; i < StandardNames.size(); ++i) {
+        eval.SetVariable(StandardNames[i], i < values.size() ? values[i] : 0.0f);
+    }
+    return eval;
+}
+
+std::vector<float> ValuesOf(const TEval& eval) {
+    std::vector<float> values;
+    for (const TEval::TVariable& variable : eval.Variables) {
+        values.push_back(variable.Value);
+    }
+    return values;
+}
+
+// Everything a caller can observe of one evaluation.
+struct TOutcome {
+    bool Result = false;
+    std::optional<std::uint32_t> Bits; // the value, when the result is true
+    std::string Error;                 // the error text, when the result is false
+    std::string Fault;                 // the arithmetic fault raised, if any
+
+    bool operator==(const TOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TOutcome& outcome) {
+    out << "{result " << outcome.Result;
+    if (outcome.Bits) {
+        out << ", value " << std::bit_cast<float>(*outcome.Bits) << " (0x" << std::hex
+            << *outcome.Bits << std::dec << ")";
+    }
+    return out << ", error \"" << outcome.Error << "\", fault \"" << outcome.Fault << "\"}";
+}
+
+TOutcome EvaluateDirect(TEval& eval, const std::string& expression) {
+    TOutcome outcome;
+    float value = 0.0f;
+    try {
+        outcome.Result = eval.Evaluate(expression, value);
+        if (outcome.Result) {
+            outcome.Bits = std::bit_cast<std::uint32_t>(value);
+        } else {
+            outcome.Error = eval.GetErrorMessage();
+        }
+    } catch (const TEvalMathError& fault) {
+        outcome.Fault = fault.what();
+    }
+    return outcome;
+}
+
+TOutcome EvaluateCompiled(const TCompiledExpr& compiled, const std::vector<float>& values) {
+    TOutcome outcome;
+    float value = 0.0f;
+    try {
+        outcome.Result = compiled.Evaluate(values.data(), value);
+        if (outcome.Result) {
+            outcome.Bits = std::bit_cast<std::uint32_t>(value);
+        } else {
+            outcome.Error = compiled.ErrorText();
+        }
+    } catch (const TEvalMathError& fault) {
+        outcome.Fault = fault.what();
+    }
+    return outcome;
+}
+
+// Evaluates through both paths, checks they agree, and gives the direct outcome.
+TOutcome EvaluateBoth(TEval& eval, const std::string& expression) {
+    const TCompiledExpr compiled(eval, expression);
+    const TOutcome direct = EvaluateDirect(eval, expression);
+    EXPECT_EQ(EvaluateCompiled(compiled, ValuesOf(eval)), direct) << "expression " << expression;
+    return direct;
+}
+
+TOutcome Value(float value) {
+    return {true, std::bit_cast<std::uint32_t>(value), "", ""};
+}
+TOutcome Rejected(const std::string& error) {
+    return {false, std::nullopt, error, ""};
+}
+TOutcome Faults(const std::string& fault) {
+    return {false, std::nullopt, "", fault};
+}
+
+std::string PostfixText(const TEval& eval) {
+    std::string text;
+    for (const TEval::TPostfixEntry& entry : eval.Postfix) {
+        text += (text.empty() ? "" : " ") + entry.Text;
+    }
+    return text;
+}
+
+const std::string FailedToEvaluate = "System error, validate expression failed to evaluate";
+const std::string DivisionByZero = "Floating point division by zero";
+const std::string InvalidOperation = "Invalid floating point operation";
+const std::string Overflow = "Floating point overflow";
+
+} // namespace
+
+TEST(EvalPostfix, OrdersTokensByPrecedenceAndFromTheLeft) {
+    struct TCase {
+        const char* Expression;
+        const char* Postfix;
+    };
+    const TCase cases[] = {
+        {"AA + BB * 2", "AA BB 2 * +"},
+        {"(AA + BB) * 2", "AA BB + 2 *"},
+        {"EE - 2", "EE 2 -"},
+        {"2*(BB+CC)", "2 BB CC + *"},
+        {"A-B-C", "A B - C -"},
+        {"A/B*C", "A B / C *"},
+        {"A*B+C", "A B * C +"},
+        {"A+B*C-A", "A B C * + A -"},
+        {"((A))", "A"},
+        {"A A+ 1", "AA 1 +"},
+        {"aa", "aa"},
+        {"AA+", "AA"},
+        {"AA+BB-", "AA BB +"},
+        {"", ""},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        eval.Expression = c.Expression;
+        EXPECT_TRUE(eval.BuildPostfix()) << c.Expression;
+        EXPECT_EQ(PostfixText(eval), c.Postfix) << c.Expression;
+    }
+}
+
+TEST(EvalPostfix, TokenObjectsCarryKindCodeAndValue) {
+    TEval eval = MakeEval();
+    eval.Expression = "aa*(2.5-bb)";
+    ASSERT_TRUE(eval.BuildPostfix());
+    ASSERT_EQ(eval.Postfix.size(), 5u);
+    const TOpObj& aa = eval.Postfix[0].Obj;
+    EXPECT_EQ(aa.Kind, TTokenKind::Variable);
+    EXPECT_EQ(aa.OpCode, TOpCode::None);
+    EXPECT_EQ(aa.Position(), 0);
+    const TOpObj& number = eval.Postfix[1].Obj;
+    EXPECT_EQ(number.Kind, TTokenKind::Constant);
+    EXPECT_EQ(number.Number(), 2.5f);
+    EXPECT_EQ(eval.Postfix[2].Obj.Position(), 1);
+    EXPECT_EQ(eval.Postfix[3].Obj.OpCode, TOpCode::Subtract);
+    EXPECT_EQ(eval.Postfix[4].Obj.OpCode, TOpCode::Multiply);
+    EXPECT_EQ(eval.Postfix[4].Obj.Kind, TTokenKind::Operator);
+}
+
+TEST(EvalPostfix, PriorityTables) {
+    struct TCase {
+        const char* Op;
+        std::int64_t Stack;
+        std::int64_t Input;
+    };
+    const TCase cases[] = {{"*", 2, 2}, {"/", 2, 2},   {"+", 1, 1},   {"-", 1, 1},
+                           {"(", 0, 4}, {")", -1, -1}, {"%", -1, -1}, {"**", -1, -1}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TEval::StackPriority(c.Op), c.Stack) << c.Op;
+        EXPECT_EQ(TEval::InputPriority(c.Op), c.Input) << c.Op;
+    }
+}
+
+TEST(EvalPostfix, RejectedUnbalancedExpressionKeepsThePreviousList) {
+    TEval eval = MakeEval();
+    eval.Expression = "AA+BB";
+    ASSERT_TRUE(eval.BuildPostfix());
+    eval.Expression = "(AA";
+    EXPECT_FALSE(eval.BuildPostfix());
+    EXPECT_EQ(PostfixText(eval), "AA BB +");
+    eval.Expression = "AA*BB+Q";
+    EXPECT_FALSE(eval.BuildPostfix());
+    EXPECT_EQ(PostfixText(eval), "AA BB *");
+}
+
+TEST(EvalValues, SinglePrecisionResults) {
+    struct TCase {
+        const char* Expression;
+        float Expected;
+    };
+    const TCase cases[] = {
+        {"AA+BB*2", 11.0f},
+        {"(AA+BB)*2", 14.0f},
+        {"BB/AA", 1.33333337306976318359375f},
+        {"7", 7.0f},
+        {"aa", 3.0f},
+        {"A A", 3.0f}, // spaces go first: this is AA
+        {"AA+", 3.0f},
+        {"AA-BB", -1.0f},
+        {"((((((((((AA))))))))))", 3.0f},
+        {"0.1+0.2", 0.300000011920928955078125f},
+        {"0.3", 0.300000011920928955078125f},
+        {"1/10+2/10", 0.300000011920928955078125f},
+        {"3/10", 0.300000011920928955078125f},
+        {"(0-1)*0", -0.0f},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        EXPECT_EQ(EvaluateBoth(eval, c.Expression), Value(c.Expected)) << c.Expression;
+    }
+    // The equalities above hold in binary32 only.
+    EXPECT_NE(0.1 + 0.2, 0.3);
+    EXPECT_NE(1.0 / 10 + 2.0 / 10, 3.0 / 10);
+}
+
+TEST(EvalValues, GradualUnderflowIsKept) {
+    TEval eval = MakeEval();
+    const TOutcome outcome =
+        EvaluateBoth(eval, "0.00000000000000000000000000000000000001/1000"); // 1e-38 / 1000
+    ASSERT_TRUE(outcome.Result);
+    const float value = std::bit_cast<float>(*outcome.Bits);
+    EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
+    EXPECT_EQ(value, 1e-38f / 1000.0f);
+    // Below half the smallest denormal the result is zero, and no error.
+    EXPECT_EQ(EvaluateBoth(eval, "0.0000000000000000000000000000000000000000000014/4"),
+              Value(0.0f));
+}
+
+TEST(EvalConstants, ReadInExtendedPrecisionAndRoundedOnce) {
+    struct TCase {
+        std::string Text;
+        float Expected;
+    };
+    const TCase cases[] = {
+        {"3.5", 3.5f},
+        {"12", 12.0f},
+        {"1e3", 1000.0f},
+        {"1E3", 1000.0f},
+        {"1.", 1.0f},
+        {"007", 7.0f},
+        {"0.1", 0.1f},
+        {"16777217", 16777216.0f}, // halfway between two floats: ties to even
+        {"16777219", 16777220.0f},
+        {"3.4028235e38", FLT_MAX}, // just above FLT_MAX, still rounds down to it
+        {"0.0000000000000000000000000000000000000000000014", 0x1p-149f},
+        {"0e999999999999", 0.0f},
+        {"0." + std::string(6000, '0') + "1", 0.0f}, // below even the extended range
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        EXPECT_EQ(EvaluateBoth(eval, c.Text), Value(c.Expected)) << c.Text;
+    }
+}
+
+TEST(EvalErrors, RejectedExpressionsGiveFalseAndTheReason) {
+    struct TCase {
+        const char* Expression;
+        TOutcome Expected;
+    };
+    const TCase cases[] = {
+        {"(A+B", Rejected("Unbalanced parentheses in  expression\r(A+B")},
+        {" ( A + B", Rejected("Unbalanced parentheses in  expression\r(A+B")},
+        {"A+B))", Rejected("Unbalanced parentheses in  expression\rA+B))")},
+        {"Q", Rejected("Variable Q not defined")},
+        {"AA+BB*Q", Rejected("Variable Q not defined")},
+        {"1.5.2", Rejected("Invalid constant 1.5.2")},
+        {"1e", Rejected("Invalid constant 1e")},
+        {"1e-3", Rejected("Invalid constant 1e")},
+        {"2X", Rejected("Invalid constant 2X")},
+        {"A%B", Rejected("Variable A%B not defined")},
+        {"%B", Rejected("Unrecognized operator %B")},
+        {".5", Rejected("Unrecognized operator .5")},
+        {"A\tB", Rejected("Variable A\tB not defined")}, // only spaces are dropped
+        {"A+-B", Rejected("Two adjacent operators found, \"+\" and \"-\"")},
+        {"A*/B", Rejected("Two adjacent operators found, \"*\" and \"/\"")},
+        {"AA = BB", Rejected("Variable AA=BB not defined")},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        float value = 123.0f;
+        EXPECT_EQ(EvaluateBoth(eval, c.Expression), c.Expected) << c.Expression;
+        EXPECT_FALSE(eval.Evaluate(c.Expression, value));
+        EXPECT_EQ(value, 123.0f) << "the output is untouched on a false result";
+    }
+}
+
+TEST(EvalErrors, MissingOperandAtEndIsRecordedWithATrueResult) {
+    TEval eval = MakeEval();
+    float value = 0.0f;
+    EXPECT_TRUE(eval.Evaluate("AA+", value));
+    EXPECT_EQ(value, 3.0f);
+    EXPECT_EQ(eval.GetErrorMessage(), "Missing operand at end");
+}
+
+// The shapes that the conversion alone does not rule out.
+TEST(EvalErrors, MalformedShapesAreRefusedWithAClearText) {
+    const std::string eleven(11, '(');
+    const std::string elevenClose(11, ')');
+    std::string elevenOperands = "A";
+    std::string tenOperands = "A";
+    for (int i = 1; i < 11; ++i) {
+        elevenOperands += "(A)";
+        if (i < 10) {
+            tenOperands += "(A)";
+        }
+    }
+    struct TCase {
+        std::string Expression;
+        TOutcome Expected;
+    };
+    const TCase cases[] = {
+        // An operator without an operand on each side: there is no unary minus.
+        {"-A", Rejected("Missing operand before operator \"-\"")},
+        {"A*(-B)", Rejected("Missing operand before operator \"-\"")},
+        {"A(-B)", Rejected("Missing operand before operator \"-\"")}, // not A-B
+        {"A(B+)", Rejected("Missing operand after operator \"+\"")},  // not A+B
+        {"(A*)+B", Rejected("Missing operand after operator \"*\"")},
+        {"A*(", Rejected("Missing operand after operator \"*\"")},
+        {"A+-", Rejected("Missing operand after operator \"+\"")},
+        {"-Q", Rejected("Variable Q not defined")}, // the conversion's own reasons first
+        {"()", Rejected("Empty parentheses in expression")},
+        {"A+()B", Rejected("Empty parentheses in expression")}, // not A+B
+        // Nothing, or operands with no operator between them.
+        {"", Rejected(FailedToEvaluate)},
+        {"   ", Rejected(FailedToEvaluate)},
+        {"A(B)", Rejected(FailedToEvaluate)},
+        {"(A)(B)", Rejected(FailedToEvaluate)},
+        {tenOperands, Rejected(FailedToEvaluate)},
+        {elevenOperands, Rejected("Expression too complex, more than 10 operands waiting")},
+        // Parentheses whose counts agree but whose order does not.
+        {"A)+(B", Rejected("Parentheses out of order in expression\rA)+(B")},
+        {"A+B)*(C", Rejected("Parentheses out of order in expression\rA+B)*(C")},
+        {")A(", Rejected("Unbalanced parentheses in  expression\r)A(")}, // last "(" unread
+        {")(A", Rejected("Parentheses out of order in expression\r)(A")},
+        // Nesting: ten waiting entries fit, eleven do not.
+        {std::string(10, '(') + "A" + std::string(10, ')'), Value(1.0f)},
+        {eleven + "A" + elevenClose,
+         Rejected("Expression nested too deeply, more than 10 operators and parentheses waiting")},
+        {"A+(B+(C+(A+(B+(C)))))", Value(1 + (2 + (8 + (1 + (2 + 8)))))},
+        {"A+(B+(C+(A+(B+(C+A)))))",
+         Rejected("Expression nested too deeply, more than 10 operators and parentheses waiting")},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        EXPECT_EQ(EvaluateBoth(eval, c.Expression), c.Expected) << c.Expression;
+    }
+}
+
+TEST(EvalFaults, ArithmeticFaultsAreRaisedNotRecorded) {
+    struct TCase {
+        const char* Expression;
+        std::vector<float> Values; // AA BB CC DD EE A B C
+        TOutcome Expected;
+    };
+    const TCase cases[] = {
+        {"BB/CC", {1, 4, 0}, Faults(DivisionByZero)},
+        {"BB/CC", {1, 0, 0}, Faults(InvalidOperation)},
+        {"BB/CC", {1, 4, 2}, Value(2.0f)},
+        {"10/(BB-CC)", {1, 5, 5}, Faults(DivisionByZero)},
+        {"AA/((0-1)*0)", {1}, Faults(DivisionByZero)}, // a negative zero is zero too
+        {"0/0", {}, Faults(InvalidOperation)},
+        {"AA*BB", {3e38f, 10}, Faults(Overflow)},
+        {"AA+BB", {FLT_MAX, FLT_MAX}, Faults(Overflow)},
+        {"AA-BB", {-FLT_MAX, FLT_MAX}, Faults(Overflow)},
+        {"AA/BB", {1e30f, 1e-30f}, Faults(Overflow)},
+        {"3e38*10", {}, Faults(Overflow)},
+        {"AA+BB", {FLT_MAX, 1e31f}, Value(FLT_MAX)}, // rounds back to FLT_MAX
+        // A constant too large is raised while converting, before later tokens count.
+        {"1e39", {}, Faults(Overflow)},
+        {"3.4028236e38", {}, Faults(Overflow)},
+        {"99999999999999999999999999999999999999999", {}, Faults(Overflow)},
+        {"1e99999999999999999999", {}, Faults(Overflow)},
+        {"1e39+Q", {}, Faults(Overflow)},
+        {"Q+1e39", {}, Rejected("Variable Q not defined")},
+        {"(1e39", {}, Rejected("Unbalanced parentheses in  expression\r(1e39")},
+        // The operations before a surplus operand still run.
+        {"AA(BB/CC)", {1, 2, 0}, Faults(DivisionByZero)},
+        {"AA(BB/CC)", {1, 2, 3}, Rejected(FailedToEvaluate)},
+        // The first faulting operation decides.
+        {"AA/CC+BB*DD", {0, 3e38f, 0, 10}, Faults(InvalidOperation)},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval(c.Values);
+        eval.SetError("before");
+        const TOutcome outcome = EvaluateBoth(eval, c.Expression);
+        EXPECT_EQ(outcome, c.Expected) << c.Expression;
+        if (!outcome.Fault.empty()) {
+            EXPECT_EQ(eval.GetErrorMessage(), "before") << c.Expression;
+        }
+    }
+}
+
+TEST(EvalFaults, OutputIsUntouchedWhenAFaultIsRaised) {
+    TEval eval = MakeEval({1, 4, 0});
+    float value = 42.0f;
+    EXPECT_THROW(eval.Evaluate("BB/CC", value), TEvalMathError);
+    EXPECT_EQ(value, 42.0f);
+    const TCompiledExpr compiled(eval, "BB/CC");
+    const std::vector<float> values = ValuesOf(eval);
+    EXPECT_THROW(compiled.Evaluate(values.data(), value), TEvalMathError);
+    EXPECT_EQ(value, 42.0f);
+}
+
+TEST(EvalObject, NewEvaluatorReportsNoError) {
+    TEval eval;
+    EXPECT_EQ(eval.GetErrorMessage(), "No error");
+    EXPECT_TRUE(eval.Variables.empty());
+    EXPECT_TRUE(eval.Postfix.empty());
+    EXPECT_EQ(eval.ResultValue, 0.0f);
+}
+
+TEST(EvalObject, SetVariableKeepsPositionAndUpperCases) {
+    TEval eval;
+    eval.SetVariable("AA", 3);
+    eval.SetVariable("bb", 4);
+    eval.SetVariable("aa", 5);
+    ASSERT_EQ(eval.Variables.size(), 2u);
+    EXPECT_EQ(eval.Variables[0].Name, "AA");
+    EXPECT_EQ(eval.Variables[0].Value, 5.0f);
+    EXPECT_EQ(eval.Variables[1].Name, "BB");
+    float value = 0;
+    ASSERT_TRUE(eval.Evaluate("Aa*10+bB", value));
+    EXPECT_EQ(value, 54.0f);
+    // The search writes the values by position.
+    eval.Variables[1].Value = 9;
+    ASSERT_TRUE(eval.Evaluate("AA*10+BB", value));
+    EXPECT_EQ(value, 59.0f);
+    eval.ClearVariables();
+    EXPECT_FALSE(eval.Evaluate("AA", value));
+    EXPECT_EQ(eval.GetErrorMessage(), "Variable AA not defined");
+}
+
+TEST(EvalObject, ErrorTextIsNotResetBySuccess) {
+    TEval eval = MakeEval();
+    float value = 0;
+    EXPECT_FALSE(eval.Evaluate("Q", value));
+    EXPECT_TRUE(eval.Evaluate("AA", value));
+    EXPECT_EQ(eval.GetErrorMessage(), "Variable Q not defined");
+    eval.SetError("custom");
+    EXPECT_EQ(eval.GetErrorMessage(), "custom");
+}
+
+TEST(EvalObject, APostfixListGivesOneValueOnly) {
+    TEval eval = MakeEval();
+    eval.Expression = "AA+BB";
+    ASSERT_TRUE(eval.BuildPostfix());
+    ASSERT_TRUE(eval.EvaluatePostfix());
+    EXPECT_EQ(eval.ResultValue, 7.0f);
+    EXPECT_EQ(eval.Postfix[0].Obj.Text, "Intermediate result");
+    EXPECT_EQ(eval.Postfix[0].Obj.Kind, TTokenKind::Constant);
+    // Evaluated again, the consumed list would give a stale value: refused.
+    EXPECT_FALSE(eval.EvaluatePostfix());
+    EXPECT_EQ(eval.ResultValue, 0.0f);
+    EXPECT_EQ(eval.GetErrorMessage(), "System error, no converted expression to evaluate");
+    // So is the partial list that a rejected conversion leaves.
+    eval.Expression = "AA*BB+Q";
+    ASSERT_FALSE(eval.BuildPostfix());
+    EXPECT_FALSE(eval.EvaluatePostfix());
+}
+
+TEST(EvalObject, EvaluatingAfterTheNamesWereClearedIsRefused) {
+    TEval eval = MakeEval();
+    eval.Expression = "AA+BB";
+    ASSERT_TRUE(eval.BuildPostfix());
+    eval.ClearVariables();
+    EXPECT_FALSE(eval.EvaluatePostfix());
+    EXPECT_EQ(eval.GetErrorMessage(), "Variable AA not defined");
+}
+
+TEST(EvalCompiled, LeavesTheEvaluatorAsItWasAndServesManyValues) {
+    TEval eval = MakeEval();
+    eval.SetError("kept");
+    eval.Expression = "AA";
+    ASSERT_TRUE(eval.BuildPostfix());
+    const TCompiledExpr compiled(eval, "(AA+BB)*2-CC/4+");
+    const TCompiledExpr rejected(eval, "AA+Q");
+    EXPECT_EQ(eval.GetErrorMessage(), "kept");
+    EXPECT_EQ(PostfixText(eval), "AA");
+    EXPECT_EQ(eval.Expression, "AA");
+    EXPECT_TRUE(eval.EvaluatePostfix()) << "the evaluator's own list is still fresh";
+    for (int digit = 0; digit < 10; ++digit) {
+        eval.Variables[0].Value = static_cast<float>(digit);
+        eval.Variables[2].Value = static_cast<float>(9 - digit);
+        const std::vector<float> values = ValuesOf(eval);
+        float value = -1;
+        ASSERT_TRUE(compiled.Evaluate(values.data(), value));
+        EXPECT_EQ(value, (digit + 4.0f) * 2.0f - (9.0f - digit) / 4.0f);
+        EXPECT_EQ(EvaluateCompiled(compiled, values), EvaluateDirect(eval, "(AA+BB)*2-CC/4+"));
+        EXPECT_FALSE(rejected.Evaluate(values.data(), value));
+        EXPECT_EQ(rejected.ErrorText(), "Variable Q not defined");
+    }
+}
+
+// Random expressions, mostly well formed and sometimes broken on purpose, over
+// random values that reach every fault: the compiled form must agree every time.
+TEST(EvalCompiled, AgreesWithEvaluateOnRandomExpressions) {
+    std::mt19937 random(20261222);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const std::vector<std::string> operands = {
+        "AA", "BB",   "CC",    "DD",  "EE",   "A",
+        "B",  "C",    "aa",    "0",   "1",    "2",
+        "10", "0.1",  "3.5",   "1e3", "3e38", "0.0000000000000000000000000000000000001",
+        "Q",  "1e39", "1.5.2", "2X"};
+    const std::vector<std::string> operators = {"+", "-", "*", "/"};
+    const std::string noise = "()+-*/ AB0.e%\t";
+    std::function<std::string(int)> generate = [&](int depth) -> std::string {
+        if (depth <= 0 || pick(3) == 0) {
+            return operands[pick(operands.size())];
+        }
+        std::string left = generate(depth - 1);
+        std::string right = generate(depth - 1);
+        std::string text = left + operators[pick(operators.size())] + right;
+        if (pick(3) == 0) {
+            text = "(" + text + ")";
+        }
+        if (pick(5) == 0) {
+            text = " " + text + " ";
+        }
+        return text;
+    };
+    const std::vector<float> special = {0.0f,      -0.0f,  1.0f,  2.0f,       9.0f,   0.1f,
+                                        1e-40f,    1e-30f, 1e30f, 3e38f,      -3e38f, FLT_MAX,
+                                        0x1p-149f, 7.0f,   -5.0f, 16777216.0f};
+
+    int values = 0, rejections = 0, faults = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string expression = generate(1 + static_cast<int>(pick(5)));
+        const std::size_t edits = pick(4) == 0 ? 1 + pick(3) : 0;
+        for (std::size_t e = 0; e < edits && !expression.empty(); ++e) {
+            const std::size_t at = pick(expression.size());
+            if (pick(2) == 0) {
+                expression.erase(at, 1);
+            } else {
+                expression.insert(at, 1, noise[pick(noise.size())]);
+            }
+        }
+        TEval eval = MakeEval();
+        const TCompiledExpr compiled(eval, expression);
+        for (int set = 0; set < 5; ++set) {
+            for (TEval::TVariable& variable : eval.Variables) {
+                variable.Value =
+                    pick(2) == 0 ? static_cast<float>(pick(10)) : special[pick(special.size())];
+            }
+            const TOutcome direct = EvaluateDirect(eval, expression);
+            ASSERT_EQ(EvaluateCompiled(compiled, ValuesOf(eval)), direct)
+                << "expression \"" << expression << "\"";
+            values += direct.Result;
+            rejections += !direct.Result && direct.Fault.empty();
+            faults += !direct.Fault.empty();
+        }
+    }
+    // The mix must reach every kind of outcome for the agreement to mean something.
+    EXPECT_GT(values, 3000);
+    EXPECT_GT(rejections, 1000);
+    EXPECT_GT(faults, 500);
+}

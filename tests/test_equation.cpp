@@ -276,6 +276,14 @@ TEST(BuildEquation, SumLastFollowsTheDigitCount) {
     EXPECT_EQ(b.Build({"last"}).WorkText, "EE ");
 }
 
+TEST(BuildEquation, LastWithAnEmptyDigitNameIsAnEmptyWord) {
+    TBuilder b({"&V is &V=&V = &V"});
+    b.State.DigitVarNames[6] = "";
+    EXPECT_EQ(b.Build({"AA", "is", "last"}).WorkText, "AA is ");
+    b.State.ProblemNames.Add(""); // as when the tables lack the sixth name
+    EXPECT_EQ(b.Build({"AA", "is", "last"}).WorkText, "AA = ");
+}
+
 // The values-back rule read literally: search from the start each time.
 std::string RestoreLiterally(std::string text, char kind, bool ignoreCase,
                              const TValueSlots& slots) {

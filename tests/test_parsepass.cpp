@@ -148,3 +148,14 @@ TEST(ShowSentence, QuotesTheWordsWithTheEndMark) {
     form.ShowLine("line");
     EXPECT_EQ(form.SentenceDisplayMemo.Lines.size(), 9u);
 }
+
+TEST(ParseProblem, AFaultInSolveIsShownInABoxAndNoSearchFollows) {
+    TLoadedForm f;
+    f.Form.problem.Lines = {"Find a six-digit number where the first digit is the sum,",
+                            "the second digit is 3."};
+    f.Form.SolvebtnClick();
+    EXPECT_EQ(f.Host.Messages, (TLines{"List index out of bounds (4)"}));
+    ASSERT_EQ(f.Form.SentenceDisplayMemo.Lines.size(), 6u);
+    EXPECT_EQ(f.Form.SentenceDisplayMemo.Lines.back(), "     \"where AA is sum.\"");
+    EXPECT_EQ(f.Host.BusyShown, 0);
+}

@@ -87,6 +87,15 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
     Outcome = depth == 1 ? TOutcome::Value : TOutcome::RunsThenFails;
     if (Outcome == TOutcome::RunsThenFails) {
         Error = FailedToEvaluate;
+        return;
+    }
+    // With one value left, a second slot can only be an operation on the first.
+    First = Slots[0];
+    if (Slots.size() == 1) {
+        Fast = TFast::Load;
+    } else if (Slots.size() == 2) {
+        Second = Slots[1];
+        Fast = TFast::LoadThenOperate;
     }
 }
 
@@ -155,17 +164,11 @@ float TCompiledExpr::Run(const float* values) const {
     return top;
 }
 
-bool TCompiledExpr::Evaluate(const float* values, float& value) const {
-    if (Outcome != TOutcome::Value) [[unlikely]] {
-        return EvaluateUnusual(values, value);
-    }
-    value = Run(values);
-    return true;
-}
-
-bool TCompiledExpr::EvaluateUnusual(const float* values, float& value) const {
-    (void)value;
+bool TCompiledExpr::EvaluateOther(const float* values, float& value) const {
     switch (Outcome) {
+    case TOutcome::Value:
+        value = Run(values);
+        return true;
     case TOutcome::Raises:
         throw TEvalMathError(FaultText);
     case TOutcome::RunsThenFails:

@@ -2,6 +2,7 @@
 // evaluated any number of times for new variable values.
 #pragma once
 
+#include "eval/UEvalArith.h"
 #include "eval/UTEval.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ public:
     // the same cases (including a constant that overflows, which Evaluate
     // raises while converting). values must hold as many entries as
     // eval.Variables held at construction.
-    bool Evaluate(const float* values, float& value) const;
+    inline bool Evaluate(const float* values, float& value) const;
     // The error text that eval.GetErrorMessage() would give right after a false result.
     const std::string& ErrorText() const;
 
@@ -55,11 +56,53 @@ private:
         RunsThenFails, // the program runs (and may fault) but leaves other than one value
     };
 
-    [[gnu::always_inline]] inline float Run(const float* values) const;
-    bool EvaluateUnusual(const float* values, float& value) const;
+    // Most equation sides are a name, a number, or one operation on them ("EE-2"):
+    // those are evaluated inline, without entering the slot loop.
+    enum class TFast : std::uint8_t { Other, Load, LoadThenOperate };
+
+    float Run(const float* values) const;
+    bool EvaluateOther(const float* values, float& value) const;
+    [[gnu::always_inline]] static inline float Operate(const TSlot& slot, float top,
+                                                       const float* values);
 
     std::vector<TSlot> Slots;
+    TFast Fast = TFast::Other;
+    TSlot First{}; // copies of the first two slots, for the inline cases
+    TSlot Second{};
     TOutcome Outcome = TOutcome::Rejected;
     const char* FaultText = nullptr;
     std::string Error;
 };
+
+inline float TCompiledExpr::Operate(const TSlot& slot, float top, const float* values) {
+    switch (slot.Code) {
+    case TSlotCode::AddVar:
+        return EvalArith::Add(top, values[slot.Position]);
+    case TSlotCode::SubtractVar:
+        return EvalArith::Subtract(top, values[slot.Position]);
+    case TSlotCode::MultiplyVar:
+        return EvalArith::Multiply(top, values[slot.Position]);
+    case TSlotCode::DivideVar:
+        return EvalArith::Divide(top, values[slot.Position]);
+    case TSlotCode::AddConst:
+        return EvalArith::Add(top, slot.Number);
+    case TSlotCode::SubtractConst:
+        return EvalArith::Subtract(top, slot.Number);
+    case TSlotCode::MultiplyConst:
+        return EvalArith::Multiply(top, slot.Number);
+    default:
+        return EvalArith::Divide(top, slot.Number);
+    }
+}
+
+inline bool TCompiledExpr::Evaluate(const float* values, float& value) const {
+    if (Fast == TFast::Other) {
+        return EvaluateOther(values, value);
+    }
+    float top = First.Code == TSlotCode::LoadVar ? values[First.Position] : First.Number;
+    if (Fast == TFast::LoadThenOperate) {
+        top = Operate(Second, top, values);
+    }
+    value = top;
+    return true;
+}

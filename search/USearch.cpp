@@ -44,87 +44,94 @@ std::vector<TEquationText> CollectEquations(const std::vector<TSentenceRec>& sen
 // one) still fit in 64 bits. The parse only ever sets 0, 5 or 6.
 constexpr int MaxDigitCount = 18;
 
-// The digits of the current candidate, most significant first, moved on by
-// counting instead of formatting the number anew for each candidate. They
-// are exactly the zero-padded decimal text of the candidate.
+// The digits of the current candidate, most significant first, kept as the
+// floats the equations read and moved on by counting instead of formatting
+// the number anew for each candidate. They are exactly the zero-padded
+// decimal text of the candidate. Digit i sits at position i of the flat
+// value array, which is also the position of name i among the evaluator's
+// variables; positions past the variables are spare room.
 class TDigits {
 public:
-    explicit TDigits(int digitCount) {
+    TDigits(int digitCount, std::size_t variableCount) {
         // A count of 0 or less still gives the one-digit numbers 1 to 9.
         Length = std::clamp(digitCount, 1, MaxDigitCount);
-        Digits.fill(0);
-        Digits[0] = 1; // the lowest candidate, ten to the power Length - 1
         Candidates = digitCount > MaxDigitCount ? 0 : 9 * IntPower(10, Length - 1);
+        Values.assign(std::max(variableCount, static_cast<std::size_t>(Length)), 0.0f);
+        Values[0] = 1.0f; // the lowest candidate, ten to the power Length - 1
     }
 
     int Length;
     std::int64_t Candidates;
-    std::array<int, MaxDigitCount> Digits;
+    std::vector<float> Values;
 
-    char Text(int position) const { return static_cast<char>('0' + Digits[position]); }
+    char Text(int position) const {
+        return static_cast<char>('0' + static_cast<int>(Values[position]));
+    }
 
-    // Moves to the next candidate and tells set about every digit that
-    // changed. Never called on the last candidate, so no carry leaves the
-    // first digit.
-    template <class TSet> void Next(TSet&& set) {
+    // Never called on the last candidate, so no carry leaves the first digit.
+    void Next() {
+        float* const digits = Values.data();
         int position = Length - 1;
-        while (Digits[position] == 9) {
-            Digits[position] = 0;
-            set(position, 0.0f);
+        while (digits[position] == 9.0f) {
+            digits[position] = 0.0f;
             --position;
         }
-        ++Digits[position];
-        set(position, static_cast<float>(Digits[position]));
+        digits[position] += 1.0f;
     }
 };
 
 // Sides through TEval::Evaluate: each call converts the text anew.
 class TInterpretedSides {
 public:
-    TInterpretedSides(TEval& eval, const std::vector<TEquationText>& equations) : Eval(eval) {
+    TInterpretedSides(TEval& eval, const std::vector<TEquationText>& equations, int digitNames)
+        : Eval(eval), DigitNames(digitNames) {
         for (const TEquationText& equation : equations) {
             Texts.push_back(equation.Left);
             Texts.push_back(equation.Right);
         }
     }
-    void SetValue(int position, float value) { Eval.Variables[position].Value = value; }
+    // The digits go into the evaluator's variables, by position.
+    void Load(const std::vector<float>& values) {
+        for (int i = 0; i < DigitNames; ++i) {
+            Eval.Variables[i].Value = values[i];
+        }
+    }
     bool Evaluate(std::size_t side, float& value) { return Eval.Evaluate(Texts[side], value); }
     std::string ErrorText(std::size_t) const { return Eval.GetErrorMessage(); }
 
 private:
     TEval& Eval;
+    int DigitNames;
     std::vector<std::string> Texts;
 };
 
-// Sides converted once and run over a flat array of variable values.
+// Sides converted once and run straight on the flat value array.
 class TCompiledSides {
 public:
-    TCompiledSides(const TEval& eval, const std::vector<TEquationText>& equations) {
-        Values.resize(eval.Variables.size());
-        for (std::size_t i = 0; i < Values.size(); ++i) {
-            Values[i] = eval.Variables[i].Value;
-        }
+    TCompiledSides(const TEval& eval, const std::vector<TEquationText>& equations,
+                   const std::vector<float>& values)
+        : Values(values.data()) {
         Sides.reserve(2 * equations.size());
         for (const TEquationText& equation : equations) {
             Sides.emplace_back(eval, equation.Left);
             Sides.emplace_back(eval, equation.Right);
         }
     }
-    void SetValue(int position, float value) { Values[position] = value; }
-    bool Evaluate(std::size_t side, float& value) const {
-        return Sides[side].Evaluate(Values.data(), value);
+    void Load(const std::vector<float>&) {}
+    [[gnu::always_inline]] bool Evaluate(std::size_t side, float& value) const {
+        return Sides[side].Evaluate(Values, value);
     }
     const std::string& ErrorText(std::size_t side) const { return Sides[side].ErrorText(); }
 
 private:
-    std::vector<float> Values;
+    const float* Values;
     std::vector<TCompiledExpr> Sides;
 };
 
 class TSearchRun {
 public:
     TSearchRun(const TSearchRequest& request, TSearchClient& client, std::size_t variableCount)
-        : Request(request), Client(client), Digits(request.DigitCount) {
+        : Request(request), Client(client), Digits(request.DigitCount, variableCount) {
         const int nameCount = request.Names.Count();
         // Names past the digit text, or past the evaluator's variables, get
         // no digit: they keep the value 0 they were registered with.
@@ -134,36 +141,21 @@ public:
         }
     }
 
+    int DigitNames = 0;
+    const std::vector<float>& Values() const { return Digits.Values; }
+
     template <class TSides> int Run(TSides& sides, std::size_t equationCount) {
-        for (int i = 0; i < DigitNames; ++i) {
-            sides.SetValue(i, static_cast<float>(Digits.Digits[i]));
-        }
-        const auto setDigit = [&](int position, float value) {
-            if (position < DigitNames) {
-                sides.SetValue(position, value);
-            }
-        };
+        const std::size_t sideCount = 2 * equationCount;
         int solutions = 0;
         for (std::int64_t left = Digits.Candidates; left > 0; --left) {
-            bool holds = true;
-            bool cancelled = false;
-            for (std::size_t e = 0; e < equationCount && holds && !cancelled; ++e) {
-                float leftValue;
-                float rightValue;
-                if (!sides.Evaluate(2 * e, leftValue)) {
-                    cancelled = Client.EvalError(sides.ErrorText(2 * e));
-                } else if (!sides.Evaluate(2 * e + 1, rightValue)) {
-                    cancelled = Client.EvalError(sides.ErrorText(2 * e + 1));
-                } else if (leftValue != rightValue) {
-                    holds = false;
+            sides.Load(Digits.Values);
+            const TVerdict verdict = Check(sides, sideCount);
+            if (verdict != TVerdict::Fails) [[unlikely]] {
+                if (verdict == TVerdict::Cancelled) {
+                    // The candidate was not fully checked, so it is no
+                    // solution; the user asked to stop, so the search ends.
+                    break;
                 }
-            }
-            if (cancelled) {
-                // The candidate was not fully checked, so it is no solution;
-                // the user asked to stop, so the search ends here.
-                break;
-            }
-            if (holds) {
                 ++solutions;
                 ListSolution(solutions);
                 if (Request.StopFirst) {
@@ -175,14 +167,41 @@ public:
                 }
             }
             if (left > 1) {
-                Digits.Next(setDigit);
+                Digits.Next();
             }
         }
         return solutions;
     }
 
 private:
-    void ListSolution(int number) {
+    enum class TVerdict { Fails, Holds, Cancelled };
+
+    // The equations in order, up to the first whose sides differ. A side
+    // that cannot be evaluated neither rejects nor confirms the candidate.
+    template <class TSides> TVerdict Check(TSides& sides, std::size_t sideCount) {
+        for (std::size_t side = 0; side < sideCount; side += 2) {
+            float leftValue;
+            float rightValue;
+            if (!sides.Evaluate(side, leftValue)) [[unlikely]] {
+                if (Client.EvalError(sides.ErrorText(side))) {
+                    return TVerdict::Cancelled;
+                }
+                continue;
+            }
+            if (!sides.Evaluate(side + 1, rightValue)) [[unlikely]] {
+                if (Client.EvalError(sides.ErrorText(side + 1))) {
+                    return TVerdict::Cancelled;
+                }
+                continue;
+            }
+            if (leftValue != rightValue) {
+                return TVerdict::Fails;
+            }
+        }
+        return TVerdict::Holds;
+    }
+
+    [[gnu::noinline]] void ListSolution(int number) {
         Client.AppendLine("");
         Client.AppendLine("--------------------");
         Client.AppendLine("Solution #" + std::to_string(number));
@@ -197,7 +216,6 @@ private:
     const TSearchRequest& Request;
     TSearchClient& Client;
     TDigits Digits;
-    int DigitNames = 0;
     std::vector<std::string> LinePrefixes;
 };
 
@@ -212,9 +230,9 @@ int RunDigitSearch(const TSearchRequest& request, TSearchClient& client) {
     const std::vector<TEquationText> equations = CollectEquations(request.Sentences);
     TSearchRun run(request, client, eval.Variables.size());
     if (request.Compiled) {
-        TCompiledSides sides(eval, equations);
+        TCompiledSides sides(eval, equations, run.Values());
         return run.Run(sides, equations.size());
     }
-    TInterpretedSides sides(eval, equations);
+    TInterpretedSides sides(eval, equations, run.DigitNames);
     return run.Run(sides, equations.size());
 }

@@ -1,0 +1,486 @@
+// The main window: builds the controls with their names and places, and
+// carries the window elements between the widgets and TForm1.
+#include "app/UMainWindow.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/UIntroText.h"
+
+namespace {
+constexpr int Memo1Color = 14548991; // pale yellow
+constexpr int ProblemLblWidth = 214;
+constexpr int CreditLineHeight = 20;
+const char* const CreditLine = "Tarnwick - digit problems turned into equations and solved. "
+                               "Visit the home page";
+const char* const UnknownFault = "An unexpected fault ended the command";
+
+// Arial where it is installed or aliased (Liberation Sans has the same
+// metrics), at the 13-pixel height the layout was drawn with.
+QFont ArialFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+// The labels that name the problem and give the credit were drawn in
+// MS Sans Serif. Where it is missing, Arial keeps their widths close (a
+// font-matching fallback would pick a wider face).
+QFont SansSerifFont() {
+    const QString drawnWith = QStringLiteral("MS Sans Serif");
+    QFont font(QFontDatabase::hasFamily(drawnWith) ? drawnWith : QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+// Text crosses between the widgets and the core as Latin-1, so every byte
+// of a problem file shows as one character and comes back as that byte.
+QString ToQt(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            joined.push_back('\n');
+        }
+        joined += lines[i];
+    }
+    return ToQt(joined);
+}
+
+// The lines of a text box as the user left them. The blocks' own text is
+// taken, not toPlainText(), which would turn a no-break space into a space.
+std::vector<std::string> LinesOf(const QPlainTextEdit& box) {
+    std::vector<std::string> lines;
+    const QTextDocument* document = box.document();
+    if (document->isEmpty()) {
+        return lines;
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QByteArray bytes = block.text().toLatin1();
+        lines.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    return lines;
+}
+
+// Writes lines to a box unless it already shows them untouched.
+bool WriteLines(QPlainTextEdit& box, const std::vector<std::string>& lines,
+                std::vector<std::string>& shown) {
+    if (lines == shown && !box.document()->isModified()) {
+        return false;
+    }
+    box.setPlainText(JoinLines(lines));
+    shown = lines;
+    return true;
+}
+
+std::string PathOf(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, Qt::ScrollBarPolicy vertical) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(vertical);
+    // Tab moves on to the next control, as in the other boxes of a form.
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, QRect place) {
+    auto* button = new QPushButton(QLatin1String(text), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect place) {
+    auto* label = new QLabel(QLatin1String(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+} // namespace
+
+QColor ColorFromValue(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QStringList NameFiltersOf(const std::string& filter) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= filter.size()) {
+        const std::size_t bar = filter.find('|', start);
+        const std::size_t end = bar == std::string::npos ? filter.size() : bar;
+        parts.push_back(filter.substr(start, end - start));
+        if (bar == std::string::npos) {
+            break;
+        }
+        start = bar + 1;
+    }
+    QStringList filters;
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+        const bool hasPattern = i + 1 < parts.size();
+        if (parts[i].empty() && !hasPattern) {
+            break; // nothing after a trailing "|"
+        }
+        QString patterns = hasPattern ? ToQt(parts[i + 1]) : QString();
+        // Patterns are separated by ";" in the stored form and by blanks
+        // here, and "*.*" means every file, also those without a dot.
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QStringList each = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString& pattern : each) {
+            if (pattern == QLatin1String("*.*")) {
+                pattern = QStringLiteral("*");
+            }
+        }
+        if (each.isEmpty()) {
+            each << QStringLiteral("*");
+        }
+        filters << ToQt(parts[i]) + QStringLiteral(" (") + each.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::unique_ptr<QFileDialog> MakeOpenDialog(const TOpenDialogSettings& settings, QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, ToQt(settings.Title),
+                                                QFile::decodeName(settings.InitialDir.c_str()));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // The loaders report a missing file themselves.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(NameFiltersOf(settings.Filter));
+    dialog->setDefaultSuffix(ToQt(settings.DefaultExt));
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, bool confirm,
+                                            QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(ToQt(text));
+    if (confirm) {
+        box->setWindowTitle(QStringLiteral("Confirm"));
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box->setWindowTitle(QStringLiteral("Tarnwick"));
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    return box;
+}
+
+TMainWindow::TMainWindow(std::string programDir, TFormHost* prompter, QWidget* parent)
+    : QWidget(parent), Prompter(prompter), Form1(*this, std::move(programDir)) {
+    createControls();
+    createPages();
+    setTabOrders();
+    CentreOnScreen();
+    // The creation handler runs before the window is first shown, and may
+    // already show the message about a missing tables file.
+    RunHandler(&TForm1::FormCreate);
+}
+
+TMainWindow::~TMainWindow() {
+    while (BusyDepth > 0) {
+        SetBusyCursor(false);
+    }
+}
+
+void TMainWindow::createControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarnwick Version 2"));
+    setFont(ArialFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    resize(ClientSize);
+
+    OpenBtn = MakeButton(this, "OpenBtn", "Open a case", {8, 56, 89, 25});
+    Stopfirst = new QCheckBox(QStringLiteral("Stop search at first solution"), this);
+    Stopfirst->setObjectName(QStringLiteral("Stopfirst"));
+    Stopfirst->setGeometry(16, 104, 185, 17);
+    Stopfirst->setFocusPolicy(Qt::StrongFocus);
+    Stopfirst->setChecked(true);
+    Solvebtn = MakeButton(this, "Solvebtn", "Solve it", {16, 136, 89, 25});
+
+    Label1 = MakeLabel(this, "Label1", "Variables (AA=First, BB=Second, etc.)", {16, 184, 169, 41});
+    Label1->setWordWrap(true);
+    NameDisplay = MakeTextBox(this, "NameDisplay", Qt::ScrollBarAlwaysOn);
+    NameDisplay->setGeometry(16, 224, 169, 89);
+    NameDisplay->setPlainText(QString());
+
+    Label2 = MakeLabel(this, "Label2", "For debugging", {40, 384, 82, 16});
+    LoadIniBtn = MakeButton(this, "LoadIniBtn", "Load a tables file", {32, 416, 161, 25});
+    LoadIniBtn->setFont(ArialFont());
+    BacktestBtn = MakeButton(this, "BacktestBtn", "Backtest all cases", {32, 456, 161, 25});
+
+    ProblemLbl = MakeLabel(this, "ProblemLbl", "", {216, 32, ProblemLblWidth, 16});
+    QFont bold = SansSerifFont();
+    bold.setBold(true);
+    ProblemLbl->setFont(bold);
+
+    StaticText1 = MakeLabel(this, "StaticText1", CreditLine, {});
+    QFont credit = bold;
+    credit.setUnderline(true);
+    StaticText1->setFont(credit);
+    QPalette link = StaticText1->palette();
+    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    StaticText1->setPalette(link);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    StaticText1->setFocusPolicy(Qt::NoFocus);
+    StaticText1->installEventFilter(this);
+    StaticText1->setGeometry(0, height() - CreditLineHeight, width(), CreditLineHeight);
+
+    connect(OpenBtn, &QPushButton::clicked, this, &TMainWindow::OpenCase);
+    connect(Solvebtn, &QPushButton::clicked, this, &TMainWindow::Solve);
+    connect(LoadIniBtn, &QPushButton::clicked, this, &TMainWindow::LoadTablesFile);
+    connect(BacktestBtn, &QPushButton::clicked, this, &TMainWindow::BacktestAllCases);
+}
+
+void TMainWindow::createPages() {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(208, 64, 577, 481);
+    PageControl1->setFont(ArialFont());
+
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    Memo1 = MakeTextBox(TabSheet1, "Memo1", Qt::ScrollBarAlwaysOn);
+    QPalette paper = Memo1->palette();
+    paper.setColor(QPalette::Base, ColorFromValue(Memo1Color));
+    Memo1->setPalette(paper);
+    Memo1->setFont(ArialFont());
+    std::string intro;
+    for (const std::string& line : IntroductionLines()) {
+        intro += line;
+        intro.push_back('\n');
+    }
+    Memo1->setPlainText(ToQt(intro));
+    auto* fill = new QVBoxLayout(TabSheet1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Memo1);
+
+    ProblemSheet = new QWidget;
+    ProblemSheet->setObjectName(QStringLiteral("ProblemSheet"));
+    problem = MakeTextBox(ProblemSheet, "problem", Qt::ScrollBarAlwaysOff);
+    problem->setGeometry(56, 48, 473, 273);
+
+    ParseSheet = new QWidget;
+    ParseSheet->setObjectName(QStringLiteral("ParseSheet"));
+    SentenceDisplayMemo = MakeTextBox(ParseSheet, "SentenceDisplayMemo", Qt::ScrollBarAlwaysOn);
+    SentenceDisplayMemo->setGeometry(16, 16, 537, 369);
+
+    PageControl1->addTab(TabSheet1, QStringLiteral("Introduction"));
+    PageControl1->addTab(ProblemSheet, QStringLiteral("Problem"));
+    PageControl1->addTab(ParseSheet, QStringLiteral("Parsed results"));
+}
+
+void TMainWindow::setTabOrders() {
+    // The boxes of the pages come right after the pages' tabs, and only the
+    // one on the page shown can take the focus.
+    QWidget* const chain[] = {OpenBtn,    Solvebtn,    PageControl1, NameDisplay,
+                              LoadIniBtn, BacktestBtn, Stopfirst};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
+        setTabOrder(chain[i], chain[i + 1]);
+    }
+}
+
+void TMainWindow::CentreOnScreen() {
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr) {
+        return;
+    }
+    const QRect area = shown->availableGeometry();
+    move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
+}
+
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The credit line keeps to the bottom edge at the window's full width.
+    StaticText1->setGeometry(0, height() - CreditLineHeight, width(), CreditLineHeight);
+}
+
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            StaticText1->rect().contains(mouse->position().toPoint())) {
+            VisitHomePage();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainWindow::OpenCase() {
+    RunHandler(&TForm1::OpenBtnClick);
+}
+void TMainWindow::Solve() {
+    RunHandler(&TForm1::SolvebtnClick);
+}
+void TMainWindow::LoadTablesFile() {
+    RunHandler(&TForm1::LoadIniBtnClick);
+}
+void TMainWindow::BacktestAllCases() {
+    RunHandler(&TForm1::BacktestBtnClick);
+}
+void TMainWindow::VisitHomePage() {
+    RunHandler(&TForm1::StaticText1Click);
+}
+
+void TMainWindow::RunHandler(void (TForm1::*handler)()) {
+    try {
+        CopyElementsIn();
+        (Form1.*handler)();
+    } catch (const std::exception& fault) {
+        ReportFault(fault.what());
+    } catch (...) {
+        ReportFault(UnknownFault);
+    }
+    // Whatever ended the command, the pointer is the normal one after it.
+    while (BusyDepth > 0) {
+        SetBusyCursor(false);
+    }
+    try {
+        CopyElementsOut();
+    } catch (...) {
+        // Only memory can run out here; the next command copies again.
+    }
+}
+
+void TMainWindow::ReportFault(const std::string& text) {
+    try {
+        CopyElementsOut();
+        ShowMessage(text);
+    } catch (...) {
+        // A slot must not let anything escape into the event loop.
+    }
+}
+
+void TMainWindow::CopyElementsIn() {
+    if (problem->document()->isModified()) {
+        Form1.problem.Lines = LinesOf(*problem);
+        ShownProblem = Form1.problem.Lines;
+        problem->document()->setModified(false);
+    }
+    Form1.Stopfirst = Stopfirst->isChecked();
+    // The user may have chosen another tab since the last command.
+    switch (PageControl1->currentIndex()) {
+    case 1:
+        Form1.PageControl1 = TPage::Problem;
+        break;
+    case 2:
+        Form1.PageControl1 = TPage::ParsedResults;
+        break;
+    default:
+        Form1.PageControl1 = TPage::Introduction;
+        break;
+    }
+}
+
+void TMainWindow::CopyElementsOut() {
+    WriteLines(*problem, Form1.problem.Lines, ShownProblem);
+    problem->setVisible(Form1.problem.Visible);
+    if (WriteLines(*SentenceDisplayMemo, Form1.SentenceDisplayMemo.Lines, ShownDisplay)) {
+        // Lines are added at the end, and the end is what stays in view.
+        SentenceDisplayMemo->moveCursor(QTextCursor::End);
+        SentenceDisplayMemo->ensureCursorVisible();
+    }
+    ProblemLbl->setText(ToQt(Form1.ProblemLbl));
+    // The label grows with a long file name rather than cut it off.
+    ProblemLbl->resize(std::max(ProblemLblWidth, ProblemLbl->sizeHint().width()),
+                       ProblemLbl->height());
+    switch (Form1.PageControl1) {
+    case TPage::Introduction:
+        PageControl1->setCurrentWidget(TabSheet1);
+        break;
+    case TPage::Problem:
+        PageControl1->setCurrentWidget(ProblemSheet);
+        break;
+    case TPage::ParsedResults:
+        PageControl1->setCurrentWidget(ParseSheet);
+        break;
+    }
+}
+
+void TMainWindow::ShowMessage(const std::string& text) {
+    if (Prompter != nullptr) {
+        Prompter->ShowMessage(text);
+        return;
+    }
+    MakeMessageBox(text, false, this)->exec();
+}
+
+bool TMainWindow::Confirm(const std::string& text) {
+    if (Prompter != nullptr) {
+        return Prompter->Confirm(text);
+    }
+    return MakeMessageBox(text, true, this)->exec() == QMessageBox::Ok;
+}
+
+void TMainWindow::SetBusyCursor(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++BusyDepth;
+    } else if (BusyDepth > 0) {
+        QApplication::restoreOverrideCursor();
+        --BusyDepth;
+    }
+}
+
+std::optional<std::string> TMainWindow::RunOpenDialog(const TOpenDialogSettings& dialog) {
+    if (Prompter != nullptr) {
+        return Prompter->RunOpenDialog(dialog);
+    }
+    const std::unique_ptr<QFileDialog> chooser = MakeOpenDialog(dialog, this);
+    if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return PathOf(chooser->selectedFiles().first());
+}
+
+void TMainWindow::OpenUrl(const std::string& url) {
+    // Without a browser the request fails quietly, which is all it should do.
+    QDesktopServices::openUrl(QUrl(ToQt(url)));
+}
+
+void TMainWindow::ElementsChanged() {
+    CopyElementsOut();
+}

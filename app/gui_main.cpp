@@ -1,0 +1,15 @@
+// Starts the window program: the Qt application and the main window, whose
+// program directory is the directory of this executable.
+#include <QApplication>
+
+#include "app/UForm1.h"
+#include "app/UMainWindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+    TMainWindow window(ExecutableDirectory());
+    window.show();
+    return QApplication::exec();
+}

@@ -467,6 +467,17 @@ TEST(EvalObject, APostfixListGivesOneValueOnly) {
     EXPECT_FALSE(eval.EvaluatePostfix());
 }
 
+TEST(EvalObject, SurplusOperandsAreReportedByTheEvaluation) {
+    for (const char* expression : {"A(B)", ""}) {
+        TEval eval = MakeEval();
+        eval.Expression = expression;
+        ASSERT_TRUE(eval.BuildPostfix()) << expression;
+        EXPECT_FALSE(eval.EvaluatePostfix()) << expression;
+        EXPECT_EQ(eval.GetErrorMessage(), "System error, too many operands") << expression;
+        EXPECT_EQ(eval.ResultValue, 0.0f);
+    }
+}
+
 TEST(EvalObject, EvaluatingAfterTheNamesWereClearedIsRefused) {
     TEval eval = MakeEval();
     eval.Expression = "AA+BB";

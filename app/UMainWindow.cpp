@@ -101,6 +101,13 @@ std::string PathOf(const QString& path) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// A label without a fixed size is as wide as its text, and never narrower
+// than the layout drew it, so a font a little wider than the one of the
+// layout, or a long file name, is not cut off.
+void FitToText(QLabel& label, int drawnWidth) {
+    label.resize(std::max(drawnWidth, label.sizeHint().width()), label.height());
+}
+
 QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, Qt::ScrollBarPolicy vertical) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(name));
@@ -246,6 +253,7 @@ void TMainWindow::createControls() {
     NameDisplay->setPlainText(QString());
 
     Label2 = MakeLabel(this, "Label2", "For debugging", {40, 384, 82, 16});
+    FitToText(*Label2, 82);
     LoadIniBtn = MakeButton(this, "LoadIniBtn", "Load a tables file", {32, 416, 161, 25});
     LoadIniBtn->setFont(ArialFont());
     BacktestBtn = MakeButton(this, "BacktestBtn", "Backtest all cases", {32, 456, 161, 25});
@@ -424,9 +432,7 @@ void TMainWindow::CopyElementsOut() {
         SentenceDisplayMemo->ensureCursorVisible();
     }
     ProblemLbl->setText(ToQt(Form1.ProblemLbl));
-    // The label grows with a long file name rather than cut it off.
-    ProblemLbl->resize(std::max(ProblemLblWidth, ProblemLbl->sizeHint().width()),
-                       ProblemLbl->height());
+    FitToText(*ProblemLbl, ProblemLblWidth);
     switch (Form1.PageControl1) {
     case TPage::Introduction:
         PageControl1->setCurrentWidget(TabSheet1);

@@ -206,6 +206,16 @@ TEST_F(GuiTest, OpensACaseAndKeepsEveryByteOfIt) {
               QString::fromUtf8("caf\u00E9 na\u00EFve\u00A0x\t<b>y</b>"));
     // Plain text: the markup in the name is shown, not obeyed.
     EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: odd <i>name.txt");
+    EXPECT_EQ(Find<QLabel>(*window, "ProblemLbl")->width(), 214);
+
+    // A long name widens the label rather than being cut off.
+    Host.DialogAnswers.push_back(Dir.Write(std::string(60, 'n') + ".txt", "x"));
+    Click(*window, "OpenBtn");
+    auto* label = Find<QLabel>(*window, "ProblemLbl");
+    EXPECT_GT(label->width(), 214);
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    Host.DialogAnswers.push_back(path);
+    Click(*window, "OpenBtn");
     EXPECT_EQ(CurrentPage(*window), "ProblemSheet");
 
     // An untouched box goes back to the form exactly as it came.
@@ -555,7 +565,15 @@ TEST_F(GuiTest, ControlsHaveTheirPlacesAndLooks) {
         {"StaticText1", {0, 566, 810, 20}},
     };
     for (const TPlace& place : places) {
-        EXPECT_EQ(Find<QWidget>(*window, place.Name)->geometry(), place.Rect) << place.Name;
+        QWidget* control = Find<QWidget>(*window, place.Name);
+        QRect expected = place.Rect;
+        // Labels without a fixed size widen to their text if the font needs it.
+        if (auto* label = qobject_cast<QLabel*>(control);
+            label != nullptr && !label->wordWrap() &&
+            label != Find<QLabel>(*window, "StaticText1")) {
+            expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
+        }
+        EXPECT_EQ(control->geometry(), expected) << place.Name;
     }
     const char* texts[][2] = {{"OpenBtn", "Open a case"},
                               {"Solvebtn", "Solve it"},

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "app/UForm1.h"
 #include "parse/UIniFile.h"
+#include "parse/UTextOps.h"
 #include "tests/UScriptedHost.h"
 
 namespace {
@@ -62,6 +64,7 @@ void CheckKeyList(const TStringList& list) {
 }
 
 void CheckNameValues(const TStringList& list) {
+    std::unordered_set<std::string> names; // folded, as the lists compare them
     for (int i = 0; i < list.Count(); ++i) {
         const std::string& text = list[i];
         const std::size_t eq = text.find('=');
@@ -75,7 +78,7 @@ void CheckNameValues(const TStringList& list) {
         if (value.size() > TIniFile::ValueBufferSize - 1) {
             Fail("a value longer than the value buffer");
         }
-        if (list.IndexOfName(list.Names(i)) != i) {
+        if (!names.insert(UpperCase(list.Names(i))).second) {
             Fail("two entries with the same name");
         }
     }

@@ -10,4 +10,6 @@ function(tarnwick_replay name corpus)
   set_tests_properties(replay_${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
+tarnwick_replay(fuzz_eval eval)
 tarnwick_replay(fuzz_tables tables)
+tarnwick_replay(fuzz_parse parse)

@@ -13,11 +13,11 @@ const std::vector<std::string>& IntroductionLines() {
         "variables, and shows every step on the way.",
         "",
         // An example.
-        "A typical problem reads: \"Find a six digit number. The first digit is two less than "
-        "the fourth, the second digit is three more than the sixth, the sum of the first and "
-        "second digits is the third, the fifth digit is one more than the first, and the sum "
-        "of all the digits is 19.\" Each phrase is one relation between digits; together they "
-        "pin the number down (here 156322).",
+        "A typical problem reads: \"Find a six digit number in which the first digit is two "
+        "less than the fourth, the second digit is three more than the sixth, the sum of the "
+        "first and second digits is the third, the fifth digit is one more than the first, "
+        "and the sum of all the digits is 19.\" Each phrase is one relation between digits; "
+        "together they pin the number down (here 156322).",
         "",
         // The sample problems.
         "Twelve sample problems come with the program, in the files Problem00.txt to "

@@ -671,3 +671,41 @@ int main(int argc, char** argv) {
 }
 
 #include "test_gui.moc"
+
+// The example problem of the introduction, solved with the shipped tables,
+// gives exactly the number the introduction says it does.
+TEST(Introduction, ItsExampleSolvesToTheNumberItStates) {
+    std::string example;
+    std::string answer;
+    for (const std::string& line : IntroductionLines()) {
+        const std::size_t open = line.find("reads: \"");
+        const std::size_t here = line.find("(here ");
+        if (open != std::string::npos && here != std::string::npos) {
+            const std::size_t close = line.find('"', open + 8);
+            example = line.substr(open + 8, close - open - 8);
+            answer = line.substr(here + 6, line.find(')', here) - here - 6);
+        }
+    }
+    ASSERT_FALSE(example.empty());
+    ASSERT_EQ(answer.size(), 6u);
+
+    TTempDir dir;
+    const std::string problemPath = dir.Write("intro.txt", example);
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    ASSERT_TRUE(form.LoadTables(std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini"));
+    form.TablesLoaded = true;
+    form.LoadProblem(problemPath);
+    form.Stopfirst = false;
+    form.SolvebtnClick();
+    EXPECT_TRUE(host.Messages.empty());
+    const TLines& shown = form.SentenceDisplayMemo.Lines;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #1"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #2"), 0);
+    const char* const names[] = {"AA", "BB", "CC", "DD", "EE", "FF"};
+    TLines expected;
+    for (int i = 0; i < 6; ++i) {
+        expected.push_back(std::string(names[i]) + "=" + answer[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(Tail(shown, 6), expected);
+}

@@ -17,6 +17,17 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
+// The fold of SameText: ASCII letters only.
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
+    return out;
+}
+
 std::string_view Unquote(std::string_view s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
         return s.substr(1, s.size() - 2);
@@ -50,16 +61,12 @@ TIniFile::TIniFile(std::string_view content) {
             const std::size_t close = line.find(']');
             if (close != std::string_view::npos) {
                 const std::string_view name = TrimBlanks(line.substr(1, close - 1));
-                current = nullptr;
-                for (TSection& s : Sections) {
-                    if (SameText(s.Name, name)) {
-                        current = &s; // a repeated header continues its section
-                    }
-                }
-                if (current == nullptr) {
+                // A repeated header continues its section.
+                const auto [slot, added] = SectionIndex.emplace(Folded(name), Sections.size());
+                if (added) {
                     Sections.push_back({std::string(name), {}});
-                    current = &Sections.back();
                 }
+                current = &Sections[slot->second];
                 continue;
             }
         }
@@ -77,12 +84,8 @@ TIniFile::TIniFile(std::string_view content) {
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
-    for (const TSection& s : Sections) {
-        if (SameText(s.Name, name)) {
-            return &s;
-        }
-    }
-    return nullptr;
+    const auto at = SectionIndex.find(Folded(name));
+    return at == SectionIndex.end() ? nullptr : &Sections[at->second];
 }
 
 std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) const {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TIniFile {
@@ -35,4 +36,7 @@ private:
     const TSection* FindSection(std::string_view name) const;
 
     std::vector<TSection> Sections;
+    // Sections by folded name, so that a file of many sections reads in
+    // linear time.
+    std::unordered_map<std::string, std::size_t> SectionIndex;
 };

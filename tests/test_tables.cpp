@@ -130,3 +130,18 @@ TEST(LoadTables, MissingAndUnreadableFilesAreReported) {
     EXPECT_NE(host.Messages[1].find(dir.File("folder.ini")), std::string::npos);
     EXPECT_EQ(Items(form.UnNeeded), (TLines{"the"}));
 }
+
+// A lookup of each header among all the sections before it made a file of
+// many sections quadratic: this one took minutes, more than the test's
+// timeout allows. A repeated header, in any letter case, still continues
+// its section.
+TEST(IniFile, ManySectionsReadInLinearTime) {
+    std::string content;
+    for (int i = 0; i < 400000; ++i) {
+        content += "[S" + std::to_string(i) + "]\n";
+    }
+    content += "[OpWords]\nfirst=1\n[s7]\nx=y\n[OPWORDS]\nsecond=2\n";
+    const TIniFile ini(content);
+    EXPECT_EQ(ini.ReadSectionKeys("OpWords"), (TLines{"first", "second"}));
+    EXPECT_EQ(ini.ReadValue("S7", "x"), "y");
+}

@@ -10,6 +10,12 @@ namespace {
 [[noreturn]] void Fail(const std::string& path, int error) {
     throw TFileError("Cannot open file \"" + path + "\". " + std::strerror(error));
 }
+
+[[noreturn]] void FailTooLarge(const std::string& path) {
+    throw TFileError("Cannot open file \"" + path + "\". It is larger than " +
+                     std::to_string(MaxTextFileSize) +
+                     " bytes (1 MiB), the most a problem or tables file may hold.");
+}
 } // namespace
 
 std::string ReadWholeFile(const std::string& path) {
@@ -29,6 +35,10 @@ std::string ReadWholeFile(const std::string& path) {
         ::close(fd);
         Fail(path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
+    if (info.st_size > static_cast<off_t>(MaxTextFileSize)) {
+        ::close(fd);
+        FailTooLarge(path);
+    }
     std::string content;
     if (info.st_size > 0) {
         content.reserve(static_cast<std::size_t>(info.st_size));
@@ -46,6 +56,11 @@ std::string ReadWholeFile(const std::string& path) {
             const int error = errno;
             ::close(fd);
             Fail(path, error);
+        }
+        // The size may have grown since it was asked for.
+        if (content.size() + static_cast<std::size_t>(n) > MaxTextFileSize) {
+            ::close(fd);
+            FailTooLarge(path);
         }
         content.append(buffer, static_cast<std::size_t>(n));
     }

@@ -1,6 +1,7 @@
 // Reading a problem file whole, as bytes, into lines.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,8 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Problem and tables files run to a few kilobytes, and the trace shows every
+// phrase several times over: a file far larger is the wrong file, and reading
+// it would only fill the memory and the display. Larger files are refused.
+inline constexpr std::size_t MaxTextFileSize = std::size_t{1} << 20; // 1 MiB
+
 // The whole file as bytes. Raises TFileError for a missing or unreadable
-// file and for a directory.
+// file, for a directory, and for a file larger than MaxTextFileSize.
 std::string ReadWholeFile(const std::string& path);
 
 // Lines end at CR LF, a lone LF or a lone CR; no other byte is touched.

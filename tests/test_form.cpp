@@ -152,3 +152,22 @@ TEST(StaticText1Click, AsksTheShellToOpenTheHomePage) {
     EXPECT_EQ(host.OpenedUrls[0], form.HomeUrl);
     EXPECT_FALSE(form.HomeUrl.empty());
 }
+
+// Files beyond the size limit are refused before they are read (this one
+// is sparse, so it takes no room); a file of exactly the limit is read.
+TEST(ProblemFiles, FilesLargerThanTheLimitAreRefused) {
+    TTempDir dir;
+    const std::string big = dir.Write("big.txt", "");
+    std::filesystem::resize_file(big, MaxTextFileSize + 1);
+    try {
+        ReadWholeFile(big);
+        ADD_FAILURE() << "no fault";
+    } catch (const TFileError& fault) {
+        EXPECT_EQ(std::string(fault.what()),
+                  "Cannot open file \"" + big +
+                      "\". It is larger than 1048576 bytes (1 MiB), the most a problem or "
+                      "tables file may hold.");
+    }
+    std::filesystem::resize_file(big, MaxTextFileSize);
+    EXPECT_EQ(ReadWholeFile(big), std::string(MaxTextFileSize, '\0'));
+}

@@ -1,5 +1,6 @@
 // Sentence cleaning: the digit-count phrase, unneeded words, digit position
 // words, contractions, and the rebuilt word list.
+#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -47,8 +48,13 @@ void TParseState::CleanSentence(int index) {
     text = Trim(text);
 
     for (int i = 0; i < DigitNames.Count(); ++i) {
-        text = StringReplace(text, DigitNames.Names(i), DigitNames.ValueFromIndex(i),
-                             rfReplaceAll | rfIgnoreCase);
+        const std::string name = DigitNames.Names(i);
+        const std::string value = DigitNames.ValueFromIndex(i);
+        if (value.size() > name.size() &&
+            ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase) > MaxPhraseLength) {
+            throw TPhraseTooLongError(index, "DigitNames");
+        }
+        text = StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
     }
 
     text = StringReplace(text, "she'll", "she will", rfReplaceAll);

@@ -212,6 +212,15 @@ void TParseState::BuildEquation(int index) {
         if (name.empty() || lowered.find(LowerCase(name)) == std::string::npos) {
             continue;
         }
+        // Every occurrence of the name, letter case ignored; entries that
+        // keep enlarging the text end the phrase before the memory ends.
+        const auto replaceAll = [&] {
+            if (value.size() > name.size() &&
+                ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase) > MaxPhraseLength) {
+                throw TPhraseTooLongError(index, "OpWords");
+            }
+            return StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
+        };
         if (name.size() > 5 && EndsWith(value, "=") && !Contains(text, "=")) {
             // An opening pattern: "in 5 years ..." or "3 years ago ..." shifts
             // the time of the names that the rest of the phrase speaks of.
@@ -229,11 +238,11 @@ void TParseState::BuildEquation(int index) {
                     }
                 }
             }
-            text = StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
+            text = replaceAll();
         } else if (Contains(value, "=")) {
-            text = StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
+            text = replaceAll();
         } else {
-            text = Trim(StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase));
+            text = Trim(replaceAll());
             if (pendingOp != ' ') {
                 // The shift applies to the last placeholder. A text without
                 // any has nothing to shift, and is left without brackets
@@ -255,6 +264,9 @@ void TParseState::BuildEquation(int index) {
                 sum += " + ";
                 sum += ProblemNames.Get(i);
             }
+            if (text.size() + sum.size() > MaxPhraseLength) {
+                throw TPhraseTooLongError(index, "OpWords");
+            }
             text = ReplaceFirst(text, "&SUMALL", sum);
         }
         if (const int p = Pos("&SUM", text); p > 0) {
@@ -275,6 +287,9 @@ void TParseState::BuildEquation(int index) {
                 text = ReplaceFirst(text, "&V", nameValues.Slot(3));
             }
             text = ReplaceFirst(text, "&SUM", sum);
+            if (text.size() > MaxPhraseLength) {
+                throw TPhraseTooLongError(index, "OpWords");
+            }
         }
         lowered = LowerCase(text);
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -53,10 +54,15 @@ void TParseState::ConvertNumbers(int index) {
             firstEntry.emplace(LowerCase(std::string_view(text).substr(0, eq)), i);
         }
     }
+    std::size_t length = 0;
     for (int i = 0; i < words.Count(); ++i) {
         const auto hit = firstEntry.find(LowerCase(words.Get(i)));
         if (hit != firstEntry.end()) {
             words.Put(i, Numbers.ValueFromIndex(hit->second));
+        }
+        length += words.Get(i).size() + 1;
+        if (length > MaxPhraseLength) {
+            throw TPhraseTooLongError(index, "Numbers");
         }
     }
 }

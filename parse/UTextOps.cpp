@@ -83,6 +83,27 @@ std::string StringReplace(std::string_view text, std::string_view oldPiece,
     return out;
 }
 
+std::size_t ReplacedSize(std::string_view text, std::string_view oldPiece,
+                         std::string_view newPiece, unsigned flags) {
+    if (oldPiece.empty()) {
+        return text.size();
+    }
+    const bool ignoreCase = (flags & rfIgnoreCase) != 0;
+    const std::string foldedText = ignoreCase ? LowerCase(text) : std::string();
+    const std::string foldedOld = ignoreCase ? LowerCase(oldPiece) : std::string();
+    const std::string_view hay = ignoreCase ? std::string_view(foldedText) : text;
+    const std::string_view needle = ignoreCase ? std::string_view(foldedOld) : oldPiece;
+    std::size_t occurrences = 0;
+    for (std::size_t at = hay.find(needle); at != std::string_view::npos;
+         at = hay.find(needle, at + needle.size())) {
+        ++occurrences;
+        if ((flags & rfReplaceAll) == 0) {
+            break;
+        }
+    }
+    return text.size() - occurrences * oldPiece.size() + occurrences * newPiece.size();
+}
+
 std::string Trim(std::string_view text) {
     std::size_t b = 0;
     std::size_t e = text.size();

@@ -26,6 +26,11 @@ enum TReplaceFlags : unsigned {
 std::string StringReplace(std::string_view text, std::string_view oldPiece,
                           std::string_view newPiece, unsigned flags);
 
+// The length StringReplace would give, without building the text: lets a
+// caller refuse a replacement that would grow a text beyond reason.
+std::size_t ReplacedSize(std::string_view text, std::string_view oldPiece,
+                         std::string_view newPiece, unsigned flags);
+
 // Drops leading and trailing characters with codes 0 to 32.
 std::string Trim(std::string_view text);
 

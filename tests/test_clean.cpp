@@ -2,6 +2,7 @@
 // contractions and the "'s" rule.
 #include <gtest/gtest.h>
 
+#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
 namespace {
@@ -101,3 +102,22 @@ TEST(CleanSentence, KeepsTheDelimitersOfTheCleanedText) {
     EXPECT_TRUE(state.Sentences[1].Words.Empty());
 }
 } // namespace
+
+// Digit names whose values hold the names after them (j to k's, k to x's,
+// x to y's, each two thousand long) would grow "j" to eight gigabytes.
+TEST(CleanSentence, RunawayGrowthThroughDigitNamesIsAFault) {
+    TParseState state;
+    state.LoadTablesContent("[DigitNames]\nj=" + std::string(2047, 'k') + "\nk=" +
+                            std::string(2047, 'x') + "\nx=" + std::string(2047, 'y') + "\n");
+    state.SplitSentences({"a b.", "is j"});
+    state.CleanSentence(0);
+    try {
+        state.CleanSentence(1);
+        ADD_FAILURE() << "no fault";
+    } catch (const TPhraseTooLongError& fault) {
+        EXPECT_STREQ(
+            fault.what(),
+            "Sentence #2 grows longer than 16777216 characters through the DigitNames table");
+    }
+    EXPECT_EQ(state.Sentences[1].WorkText, "is j ");
+}

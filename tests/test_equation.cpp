@@ -325,3 +325,22 @@ TEST(RestoreValues, AgreesWithTheLiteralRuleOnRandomTexts) {
     }
 }
 } // namespace
+
+// OpWords entries that each multiply the text by two thousand would take
+// gigabytes after three of them: the phrase is given up before, and the
+// record keeps its words.
+TEST(BuildEquation, RunawayGrowthThroughOpWordsIsAFault) {
+    TBuilder b({"x=" + std::string(2047, 'y'), "y=" + std::string(2047, 'z'),
+                "z=" + std::string(2047, 'w')});
+    try {
+        b.Build({"AA", "x"});
+        ADD_FAILURE() << "no fault";
+    } catch (const TPhraseTooLongError& fault) {
+        EXPECT_STREQ(fault.what(),
+                     "Sentence #1 grows longer than 16777216 characters through the OpWords table");
+    }
+    EXPECT_EQ(b.State.Sentences[0].WorkText, "AA x ");
+    // Two of them stay within bounds.
+    TBuilder two({"x=" + std::string(2047, 'y'), "y=" + std::string(2047, 'z')});
+    EXPECT_EQ(two.Build({"AA", "x"}).WorkText.size(), 3u + 2047u * 2047u + 1u);
+}

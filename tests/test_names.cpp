@@ -1,6 +1,7 @@
 // Name finding and number conversion.
 #include <gtest/gtest.h>
 
+#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
 namespace {
@@ -97,3 +98,18 @@ TEST(ConvertNumbers, AReplacedWordIsNotLookedUpAgain) {
     EXPECT_EQ(Items(state.Sentences[0].Words), (TLines{"two", "2"}));
 }
 } // namespace
+
+// Each word may become a value of two thousand characters; a phrase of
+// thousands of such words is given up before it takes gigabytes.
+TEST(ConvertNumbers, RunawayGrowthIsAFault) {
+    TParseState state;
+    state.LoadTablesContent("[Numbers]\nx=" + std::string(2047, '1') + "\n");
+    std::string line = "AA is";
+    for (int i = 0; i < 10000; ++i) {
+        line += " x";
+    }
+    state.SplitSentences({"AA is x.", line});
+    state.ConvertNumbers(0);
+    EXPECT_EQ(state.Sentences[0].Words[2].size(), 2047u);
+    EXPECT_THROW(state.ConvertNumbers(1), TPhraseTooLongError);
+}

@@ -36,6 +36,9 @@ TEST(TextOps, ReplaceScansLeftToRightWithoutRescanning) {
     for (const auto& c : cases) {
         EXPECT_EQ(StringReplace(c.text, c.oldPiece, c.newPiece, c.flags), c.expected)
             << c.text << " / " << c.oldPiece;
+        EXPECT_EQ(ReplacedSize(c.text, c.oldPiece, c.newPiece, c.flags),
+                  std::string(c.expected).size())
+            << c.text << " / " << c.oldPiece;
     }
 }
 

@@ -1,17 +1,546 @@
-// Bad input through the real commands of TForm1.
+// Bad input through the real commands of TForm1: tables and problem files
+// that are binary, empty, huge, made of NUL bytes or of one long line, or
+// that hold very many phrases, keys or sections; problems that name hundreds
+// of variables or nest an equation a thousand parentheses deep; tables whose
+// values hold their own names and placeholders or keep enlarging a phrase;
+// and a backtest directory with entries that cannot be read. Each must end
+// without a crash or a hang, say what the user has to know, and leave every
+// file on disk as it was. Big inputs are made here at run time.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "app/UForm1.h"
+#include "app/UTextFile.h"
+#include "parse/UIniFile.h"
+#include "parse/UParseErrors.h"
 
-TEST(BadTables, EmptyFileLoadsAndChangesNothing) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", "");
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
-    EXPECT_TRUE(host.Messages.empty());
-    EXPECT_TRUE(form.TablesLoaded);
-    EXPECT_EQ(form.FirstWords.Count(), 0);
+namespace {
+using TLines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+const std::string GoodTables = "[FirstWords]\n"
+                               "the=\nif=\nis=\nand=\nnames=\n"
+                               "[UnNeeded]\n"
+                               "in which=\nthe=\ndigit=\n"
+                               "[DigitNames]\n"
+                               "first=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\nsixth=FF\n"
+                               "[Numbers]\n"
+                               "one=1\ntwo=2\nthree=3\n"
+                               "[OpWords]\n"
+                               "&V is &N less than &V=&V = &V - &N\n"
+                               "&V is=&V =\n";
+
+const std::string GoodProblem = "Find a five-digit number in which the first digit is 2 less "
+                                "than the fifth.\nThe second digit is 3.\n"
+                                "The third digit is the fourth.\n";
+
+// What "Solve it" lists for GoodProblem: 13003 (AA = EE - 2, BB = 3, CC = DD).
+const TLines GoodSolution = {
+    "", "--------------------", "Solution #1", "AA=1", "BB=3", "CC=0", "DD=0", "EE=3"};
+
+// Bytes of every value, from a fixed seed, so that a failure can be replayed.
+std::string Binary(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (char& c : bytes) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        c = static_cast<char>(state >> 56);
+    }
+    return bytes;
 }
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+// "prefix00000suffix" to "prefix99999suffix", joined.
+std::string Numbered(const std::string& prefix, const std::string& suffix, int count) {
+    std::string out;
+    char number[16];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(number, sizeof number, "%05d", i);
+        out += prefix + number + suffix;
+    }
+    return out;
+}
+
+// The text followed by as many whole fillers as keep it within the size.
+std::string UpTo(std::string text, const std::string& filler, std::size_t size) {
+    if (text.size() < size) {
+        text += Repeat(filler, (size - text.size()) / filler.size());
+    }
+    return text;
+}
+
+// Everything on disk below a directory: type, size, change time and bytes.
+using TDiskState = std::map<std::string, std::string>;
+
+TDiskState Snapshot(const fs::path& root) {
+    TDiskState state;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        std::string facts = entry.is_directory() ? "dir" : std::to_string(entry.file_size());
+        facts += " " + std::to_string(entry.last_write_time().time_since_epoch().count());
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+            facts += in || in.eof() ? " " + std::to_string(std::hash<std::string>{}(bytes))
+                                    : " unreadable";
+        }
+        state[entry.path().string()] = facts;
+    }
+    return state;
+}
+
+bool Has(const std::string& text, const std::string& piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+// A program directory holding the good tables and Problem00.txt, with the
+// window started on it; every test checks at its end that no file changed.
+class BadInput : public ::testing::Test {
+protected:
+    void Start(const std::string& tables = GoodTables) {
+        Dir.Write("DigitProblemTables.ini", tables);
+        Dir.Write("Problem00.txt", GoodProblem);
+        Form = std::make_unique<TForm1>(Host, Dir.Dir());
+        Form->FormCreate();
+    }
+    // Takes the picture of the disk that TearDown compares against.
+    void Seal() { Before = Snapshot(Dir.Dir()); }
+    void TearDown() override {
+        if (!Before.empty()) {
+            EXPECT_EQ(Snapshot(Dir.Dir()), Before) << "a command changed a file";
+        }
+        EXPECT_EQ(Host.BusyDepth, 0) << "the busy cursor was left on";
+    }
+
+    void Solve() {
+        Host.Messages.clear();
+        Form->SolvebtnClick();
+    }
+    // "Load a tables file" with the dialog answered.
+    void LoadTables(const std::string& path) {
+        Host.DialogAnswers.push_back(path);
+        Form->LoadIniBtnClick();
+    }
+    // "Open a case" with the dialog answered.
+    void Open(const std::string& path) {
+        Host.DialogAnswers.push_back(path);
+        Form->OpenBtnClick();
+    }
+    TLines SolutionLines() const {
+        const TLines& lines = Form->SentenceDisplayMemo.Lines;
+        const auto from = std::find(lines.begin(), lines.end(), "--------------------");
+        return from == lines.end() ? TLines{} : TLines(from - 1, lines.end());
+    }
+
+    TTempDir Dir;
+    TScriptedHost Host;
+    std::unique_ptr<TForm1> Form;
+    TDiskState Before;
+};
+
+// --- tables files -------------------------------------------------------
+
+// A file that is refused leaves the tables that were loaded before.
+void ExpectTooLarge(const TScriptedHost& host, const std::string& path) {
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0], "Cannot open file \"" + path + "\". It is larger than 1048576 " +
+                                    "bytes (1 MiB), the most a problem or tables file may hold.");
+}
+
+struct TTablesCase {
+    const char* Name;
+    std::function<std::string()> Make;
+    bool Refused; // too large: a message, and the earlier tables stay
+};
+
+class BadTables : public BadInput, public ::testing::WithParamInterface<TTablesCase> {};
+
+// Loaded over the good tables through "Load a tables file": a file that is
+// read changes no list it has no section for, and "Solve it" runs on
+// whatever it left; a refused one changes nothing at all.
+TEST_P(BadTables, LoadThenSolveEndsCleanlyAndKeepsWhatMustStay) {
+    Start();
+    const std::string path = Dir.Write("bad.ini", GetParam().Make());
+    Seal();
+    const TStringList opWordsBefore = Form->OpWords;
+    LoadTables(path);
+    EXPECT_TRUE(Form->TablesLoaded);
+    if (GetParam().Refused) {
+        ExpectTooLarge(Host, path);
+        EXPECT_EQ(Form->OpWords.All().size(), opWordsBefore.All().size());
+        Solve();
+        EXPECT_EQ(SolutionLines(), GoodSolution);
+    } else {
+        // None of these holds a section of the tables beyond the good ones.
+        EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
+        Solve();
+        EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
+        EXPECT_EQ(SolutionLines(), GoodSolution);
+    }
+}
+
+// Binary and NUL files hold no section header that matches, so nothing
+// changes and the good problem still solves.
+TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
+    Dir.Write("DigitProblemTables.ini", GetParam().Make());
+    Dir.Write("Problem00.txt", GoodProblem);
+    Seal();
+    Form = std::make_unique<TForm1>(Host, Dir.Dir());
+    Form->FormCreate();
+    if (GetParam().Refused) {
+        ExpectTooLarge(Host, Dir.File("DigitProblemTables.ini"));
+        EXPECT_FALSE(Form->TablesLoaded);
+        Solve();
+        EXPECT_EQ(Host.Messages, TLines{"No parsing tables loaded"});
+    } else {
+        EXPECT_TRUE(Host.Messages.empty());
+        EXPECT_TRUE(Form->TablesLoaded);
+        Solve();
+    }
+    EXPECT_EQ(Form->ProblemLbl, "Current problem: Problem00.txt");
+}
+
+const TTablesCase TablesCases[] = {
+    {"Binary", [] { return Binary(256 * 1024); }, false},
+    {"Empty", [] { return std::string(); }, false},
+    {"Huge50MB", [] { return UpTo(GoodTables, "[Filler]\nword=value\n", 50 * MiB); }, true},
+    {"JustUnderTheLimit", [] { return UpTo(GoodTables, "[Filler]\nword=value\n", MiB); }, false},
+    {"NulBytes", [] { return std::string(MiB, '\0'); }, false},
+    {"NulBytes50MB", [] { return std::string(50 * MiB, '\0'); }, true},
+    {"OneLine10MB", [] { return "key=" + std::string(10 * MiB, 'v'); }, true},
+    {"OneLineJustUnderTheLimit", [] { return "key=" + std::string(MiB - 4, 'v'); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BadTables, ::testing::ValuesIn(TablesCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Only the keys that fit the 16,384-byte key buffer are read: 2,047 keys of
+// seven characters and their zero bytes take 16,376 bytes, and the last key
+// is cut to the six characters that leave room for the closing zeros.
+// The same holds for a section of a hundred thousand two-word phrases.
+TEST_F(BadInput, HundredThousandKeysInASectionKeepWhatFitsTheKeyBuffer) {
+    Start();
+    const std::string words =
+        Dir.Write("words.ini", "[FirstWords]\n" + Numbered("w0", "=\n", 100000));
+    const std::string phrases =
+        Dir.Write("phrases.ini", "[UnNeeded]\n" + Numbered("a ", "=\n", 100000));
+    Seal();
+    LoadTables(words);
+    LoadTables(phrases);
+    EXPECT_TRUE(Host.Messages.empty());
+    ASSERT_EQ(Form->FirstWords.Count(), 2048);
+    EXPECT_EQ(Form->FirstWords.IndexOf("w002046"), 2047) << "sorted behind the cut key";
+    EXPECT_GE(Form->FirstWords.IndexOf("w00204"), 0);
+    EXPECT_LT(Form->FirstWords.IndexOf("w002047"), 0);
+    ASSERT_EQ(Form->UnNeeded.Count(), 2048);
+    EXPECT_EQ(Form->UnNeeded[2046], "a 02046");
+    EXPECT_EQ(Form->UnNeeded[2047], "a 0204") << "file order";
+    Solve();
+    EXPECT_TRUE(Host.Messages.empty());
+}
+
+// A file of a hundred thousand sections reads in linear time (a lookup of
+// every header among all the sections before it took half a minute), and
+// sections after them still count.
+TEST_F(BadInput, HundredThousandSectionsReadAndTheLastOneCounts) {
+    Start();
+    const std::string path = Dir.Write("sections.ini", Numbered("[S", "]\n", 100000) +
+                                                           "[OpWords]\n&V is twice=&V = 2 *\n");
+    Seal();
+    LoadTables(path);
+    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_EQ(Form->OpWords.Value("&V is twice"), "&V = 2 *");
+}
+
+// OpWords values longer than the 2,048-character value buffer are cut to
+// 2,047 characters; the phrase that the pattern fits still gets its equation.
+TEST_F(BadInput, AValueOfAMegabyteIsCutToTheValueBuffer) {
+    Start();
+    const std::string path = Dir.Write("long.ini", "[OpWords]\n&N more than &V=&V + &N " +
+                                                       std::string(MiB - 100, ' ') + "+ 0\n");
+    Seal();
+    LoadTables(path);
+    EXPECT_EQ(Form->OpWords.Value("&N more than &V").size(), TIniFile::ValueBufferSize - 1);
+    Form->problem.Lines = {
+        "Find a five digit number in which the first digit is 2 more than the fifth."};
+    Solve();
+    EXPECT_TRUE(Host.Messages.empty());
+    ASSERT_EQ(Form->Sentences.size(), 1u);
+    EXPECT_EQ(Form->Sentences[0].WorkText, "AA = EE + 2 ");
+}
+
+// Values that hold their own names or placeholders are replaced once and
+// never searched again, and surplus placeholders vanish: the phrases still
+// end, with these equations.
+TEST_F(BadInput, ValuesHoldingTheirOwnPlaceholdersEndWithTheseEquations) {
+    // This OpWords entry comes before those of the good tables.
+    Start("[OpWords]\n&V is &N more than &V=&V is &N more than &V = &V + &N &N &N\n"
+          "[Numbers]\nfour=4&N&N\n" +
+          GoodTables);
+    Seal();
+    Form->problem.Lines = {
+        "Find a five digit number in which the first digit is 2 more than the fifth.",
+        "The second digit is four."};
+    Solve();
+    EXPECT_TRUE(Host.Messages.empty());
+    ASSERT_EQ(Form->Sentences.size(), 2u);
+    // The value brings its own name back, which "&V is" then rewrites; the
+    // placeholders are bound in turn (AA, EE; 2) and the surplus vanish.
+    EXPECT_EQ(Form->Sentences[0].WorkText, "AA = 2 more than EE = + ");
+    // "four" became "4&N&N": the "&N" it brings in are placeholders past
+    // the one value recorded, so they vanish too.
+    EXPECT_EQ(Form->Sentences[1].WorkText, "BB = 4 ");
+}
+
+// Entries that each replace a letter by two thousand letters, one after the
+// other, would grow one phrase to gigabytes; the phrase is given up with a
+// message that names it and the table, and nothing else suffers.
+struct TGrowthCase {
+    const char* Name;
+    std::string Tables;
+    TLines Problem;
+    std::string Message;
+};
+
+class RunawayGrowth : public BadInput, public ::testing::WithParamInterface<TGrowthCase> {};
+
+TEST_P(RunawayGrowth, EndsTheCommandWithAMessageNamingThePhrase) {
+    Start(GoodTables + GetParam().Tables);
+    Seal();
+    Form->problem.Lines = GetParam().Problem;
+    Solve();
+    EXPECT_EQ(Host.Messages, TLines{GetParam().Message});
+    EXPECT_TRUE(SolutionLines().empty()) << "no search follows";
+    // The next Solve of a good problem works as before.
+    Form->problem.Lines = SplitLines(GoodProblem);
+    Solve();
+    EXPECT_EQ(SolutionLines(), GoodSolution);
+}
+
+const TGrowthCase GrowthCases[] = {
+    {"OpWords",
+     "x=" + std::string(2047, 'y') + "\ny=" + std::string(2047, 'z') +
+         "\nz=" + std::string(2047, 'w') + "\n",
+     {"Find a five digit number.", "The first digit is x."},
+     "Sentence #2 grows longer than 16777216 characters through the OpWords table"},
+    // Sorted, so j, k and x in this order.
+    {"DigitNames",
+     "[DigitNames]\nj=" + std::string(2047, 'k') + "\nk=" + std::string(2047, 'x') +
+         "\nx=" + std::string(2047, 'y') + "\n",
+     {"Find a five digit number.", "The first digit is j."},
+     "Sentence #2 grows longer than 16777216 characters through the DigitNames table"},
+    {"Numbers",
+     "[Numbers]\nx=" + std::string(2047, '1') + "\n",
+     {"Find a five digit number.", "The first digit is " + Repeat("x ", 400000)},
+     "Sentence #2 grows longer than 16777216 characters through the Numbers table"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, RunawayGrowth, ::testing::ValuesIn(GrowthCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// --- problem files ------------------------------------------------------
+
+struct TProblemCase {
+    const char* Name;
+    std::function<std::string()> Make;
+    bool Refused;
+    TLines Solution; // what "Solve it" lists after the load, when known
+};
+
+class BadProblems : public BadInput, public ::testing::WithParamInterface<TProblemCase> {};
+
+// Opened through "Open a case", then solved. A refused file leaves the
+// current problem as it was, so "Solve it" still solves the good one.
+TEST_P(BadProblems, OpenThenSolveEndsCleanly) {
+    Start();
+    const std::string path = Dir.Write("bad.txt", GetParam().Make());
+    Seal();
+    Open(path);
+    if (GetParam().Refused) {
+        ExpectTooLarge(Host, path);
+        EXPECT_EQ(Form->ProblemLbl, "Current problem: Problem00.txt");
+        EXPECT_EQ(Form->problem.Lines, SplitLines(GoodProblem));
+    } else {
+        EXPECT_TRUE(Host.Messages.empty());
+        EXPECT_EQ(Form->ProblemLbl, "Current problem: bad.txt");
+    }
+    Host.ConfirmAnswers = {false}; // Cancel at the first evaluation error
+    Solve();
+    EXPECT_LE(Host.Confirmations.size(), 1u);
+    EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
+    if (!GetParam().Solution.empty()) {
+        EXPECT_EQ(SolutionLines(), GetParam().Solution);
+    }
+}
+
+const TLines AnyNumber = {"", "--------------------", "Solution #1"};
+
+const TProblemCase ProblemCases[] = {
+    // Binary text makes phrases of odd words; whatever they give, the
+    // command ends (a fault it raises would be a message).
+    {"Binary", [] { return Binary(256 * 1024); }, false, {}},
+    // No phrases: no equations and no digit count, so 1 is the first of the
+    // one-digit candidates and holds.
+    {"Empty", [] { return std::string(); }, false, AnyNumber},
+    {"Huge50MB", [] { return UpTo(GoodProblem, "The second digit is 3.\n", 50 * MiB); }, true, {}},
+    {"JustUnderTheLimit", [] { return UpTo(GoodProblem, "The second digit is 3.\n", MiB - 1); },
+     false, GoodSolution},
+    {"NulBytes", [] { return std::string(MiB, '\0'); }, false, {}},
+    {"NulBytes50MB", [] { return std::string(50 * MiB, '\0'); }, true, {}},
+    {"OneLine10MB",
+     [] { return UpTo(GoodProblem, " The second digit is 3.", 10 * MiB); },
+     true,
+     {}},
+    {"OneLineJustUnderTheLimit",
+     [] {
+         std::string line = GoodProblem;
+         std::replace(line.begin(), line.end(), '\n', ' ');
+         return UpTo(line, "The second digit is 3. ", MiB - 1);
+     },
+     false, GoodSolution},
+    // One phrase of a megabyte that never ends: no pattern turns it into an
+    // equation, so the good phrases decide.
+    {"OnePhraseOfAMegabyte",
+     [] { return UpTo(GoodProblem, "and the second digit seems 3 ", MiB - 1); }, false,
+     GoodSolution},
+    {"HundredThousandPhrases", [] { return GoodProblem + Repeat("BB is 3. ", 100000); }, false,
+     GoodSolution},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BadProblems, ::testing::ValuesIn(ProblemCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Five hundred names (Capitalize words) besides the five digit names: the
+// search gives digits to the first five and lists the others without one.
+TEST_F(BadInput, FiveHundredVariablesAreListedWithoutDigitsPastTheFifth) {
+    Start(GoodTables + "[Capitalize]\n" + Numbered("N", "=\n", 500));
+    Form->problem.Lines = SplitLines(GoodProblem);
+    Form->problem.Lines.push_back("The names " + Numbered("N", " ", 500) + ".");
+    Seal();
+    Solve();
+    EXPECT_TRUE(Host.Messages.empty());
+    ASSERT_EQ(Form->ProblemNames.Count(), 505);
+    const TLines lines = SolutionLines();
+    ASSERT_EQ(lines.size(), 3u + 505u);
+    EXPECT_EQ(TLines(lines.begin(), lines.begin() + 8), GoodSolution);
+    EXPECT_EQ(lines[8], "N00000=");
+    EXPECT_EQ(lines.back(), "N00499=");
+}
+
+// An equation nested a thousand parentheses deep is more than the
+// evaluator's stacks hold: each side is an evaluation error, asked about in
+// a box (Cancel ends the search), and passed over silently in a backtest.
+TEST_F(BadInput, AThousandParenthesesDeepIsAnEvaluationError) {
+    Start();
+    const std::string deep = std::string(1000, '(') + "3" + std::string(1000, ')');
+    Dir.Write("deep.txt", "Find a five digit number in which the first digit is " + deep + ".");
+    Seal();
+    Open(Dir.File("deep.txt"));
+    ASSERT_EQ(Form->Sentences.size(), 1u);
+    Host.ConfirmAnswers = {false};
+    Solve();
+    EXPECT_EQ(Form->Sentences[0].WorkText, "AA = " + deep + " ");
+    ASSERT_EQ(Host.Confirmations.size(), 1u);
+    EXPECT_FALSE(Host.Confirmations[0].empty());
+    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_TRUE(SolutionLines().empty());
+
+    Host.Confirmations.clear();
+    Form->BacktestBtnClick();
+    EXPECT_TRUE(Host.Confirmations.empty()) << "a backtest asks nothing";
+    EXPECT_TRUE(Host.Messages.empty());
+    const TLines& lines = Form->SentenceDisplayMemo.Lines;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return Has(l, "  Solved") || Has(l, "  Not Solved");
+                            }),
+              2);
+}
+
+// --- the backtest directory ---------------------------------------------
+
+// The entries in the order the listing gives them, as the backtest takes
+// them.
+TLines Listing(const std::string& dir) {
+    TLines names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= 4 && name.substr(name.size() - 4) == ".txt") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Odd files run like any problem; the batch stops with a message at the
+// first entry that cannot be read (a directory, a file too large) and keeps
+// the result lines of the entries before it.
+TEST_F(BadInput, BacktestRunsOddFilesAndStopsAtTheFirstUnreadableEntry) {
+    Start();
+    Dir.Write("binary.txt", Binary(64 * 1024));
+    Dir.Write("empty.txt", "");
+    Dir.Write("nul.txt", std::string(64 * 1024, '\0'));
+    Dir.Write("huge.txt", std::string(50 * MiB, 'x'));
+    fs::create_directory(Dir.File("x.txt"));
+    Seal();
+    Form->BacktestBtnClick();
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    const TLines listing = Listing(Dir.Dir());
+    const auto stop = std::find_if(listing.begin(), listing.end(), [](const std::string& n) {
+        return n == "x.txt" || n == "huge.txt";
+    });
+    ASSERT_NE(stop, listing.end());
+    EXPECT_TRUE(Has(Host.Messages[0], Dir.File(*stop))) << Host.Messages[0];
+    TLines results;
+    for (const std::string& line : Form->SentenceDisplayMemo.Lines) {
+        if (Has(line, ".txt  ")) {
+            results.push_back(line.substr(0, line.find("  ")));
+        }
+    }
+    EXPECT_EQ(results, TLines(listing.begin(), stop));
+    EXPECT_TRUE(Form->BatchMode);
+}
+
+// A "*.txt" file without read permission stops the batch like a directory
+// does. Root reads it anyway, so there (as in CI) the case cannot be made.
+TEST_F(BadInput, BacktestStopsAtAFileWithoutReadPermission) {
+    Start();
+    const std::string locked = Dir.Write("locked.txt", GoodProblem);
+    fs::permissions(locked, fs::perms::none);
+    if (::access(locked.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop reading";
+    }
+    Seal();
+    Form->BacktestBtnClick();
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_TRUE(Has(Host.Messages[0], locked)) << Host.Messages[0];
+    EXPECT_TRUE(Has(Host.Messages[0], "Permission denied")) << Host.Messages[0];
+}
+
+} // namespace

@@ -24,8 +24,8 @@ const std::vector<std::string>& IntroductionLines() {
         "Problem11.txt beside it. \"Open a case\" loads one of them (or any other text file) "
         "onto the \"Problem\" page, where the text can be edited before it is solved; "
         "Problem00.txt is loaded at start. The analysis is not very general, but it handles "
-        "most of the samples, and \"Backtest all cases\" runs every one of them and reports "
-        "which were solved.",
+        "the samples, and many problems worded in other ways, and \"Backtest all cases\" runs "
+        "every one of them and reports which were solved.",
         "",
         // The stages and the tables file.
         "\"Solve it\" converts the problem in stages, all of them driven by the word tables in "

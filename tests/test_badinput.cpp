@@ -178,6 +178,9 @@ struct TTablesCase {
     std::function<std::string()> Make;
     bool Refused; // too large: a message, and the earlier tables stay
 };
+void PrintTo(const TTablesCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BadTables : public BadInput, public ::testing::WithParamInterface<TTablesCase> {};
 
@@ -327,6 +330,9 @@ struct TGrowthCase {
     TLines Problem;
     std::string Message;
 };
+void PrintTo(const TGrowthCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class RunawayGrowth : public BadInput, public ::testing::WithParamInterface<TGrowthCase> {};
 
@@ -372,6 +378,9 @@ struct TProblemCase {
     bool Refused;
     TLines Solution; // what "Solve it" lists after the load, when known
 };
+void PrintTo(const TProblemCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BadProblems : public BadInput, public ::testing::WithParamInterface<TProblemCase> {};
 
@@ -466,8 +475,9 @@ TEST_F(BadInput, AThousandParenthesesDeepIsAnEvaluationError) {
     Host.ConfirmAnswers = {false};
     Solve();
     EXPECT_EQ(Form->Sentences[0].WorkText, "AA = " + deep + " ");
-    ASSERT_EQ(Host.Confirmations.size(), 1u);
-    EXPECT_FALSE(Host.Confirmations[0].empty());
+    EXPECT_EQ(
+        Host.Confirmations,
+        TLines{"Expression nested too deeply, more than 10 operators and parentheses waiting"});
     EXPECT_TRUE(Host.Messages.empty());
     EXPECT_TRUE(SolutionLines().empty());
 

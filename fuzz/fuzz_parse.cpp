@@ -93,6 +93,8 @@ template <class TBody> std::string Faulting(TBody body) {
         return fault.what();
     } catch (const TDigitRangeError& fault) {
         return fault.what();
+    } catch (const TPhraseTooLongError& fault) {
+        return fault.what();
     } catch (const TEvalMathError& fault) {
         return fault.what();
     } catch (const std::exception& fault) {

@@ -253,9 +253,12 @@ TEST_F(BadInput, HundredThousandKeysInASectionKeepWhatFitsTheKeyBuffer) {
         Dir.Write("words.ini", "[FirstWords]\n" + Numbered("w0", "=\n", 100000));
     const std::string phrases =
         Dir.Write("phrases.ini", "[UnNeeded]\n" + Numbered("a ", "=\n", 100000));
+    const std::string numbers =
+        Dir.Write("numbers.ini", "[Numbers]\n" + Numbered("k", "=1\n", 100000));
     Seal();
     LoadTables(words);
     LoadTables(phrases);
+    LoadTables(numbers);
     EXPECT_TRUE(Host.Messages.empty());
     ASSERT_EQ(Form->FirstWords.Count(), 2048);
     EXPECT_EQ(Form->FirstWords.IndexOf("w002046"), 2047) << "sorted behind the cut key";
@@ -264,6 +267,11 @@ TEST_F(BadInput, HundredThousandKeysInASectionKeepWhatFitsTheKeyBuffer) {
     ASSERT_EQ(Form->UnNeeded.Count(), 2048);
     EXPECT_EQ(Form->UnNeeded[2046], "a 02046");
     EXPECT_EQ(Form->UnNeeded[2047], "a 0204") << "file order";
+    // Six-character keys: 2,340 fit whole; the cut one, "k0", names no
+    // entry, so its empty value adds nothing. Merged with one, two, three.
+    EXPECT_EQ(Form->Numbers.Count(), 2343);
+    EXPECT_EQ(Form->Numbers.Value("k02339"), "1");
+    EXPECT_EQ(Form->Numbers.IndexOfName("k02340"), -1);
     Solve();
     EXPECT_TRUE(Host.Messages.empty());
 }

@@ -93,7 +93,7 @@ template <class TBody> std::string Faulting(TBody body) {
         return fault.what();
     } catch (const TDigitRangeError& fault) {
         return fault.what();
-    } catch (const TPhraseTooLongError& fault) {
+    } catch (const TTableGrowthError& fault) {
         return fault.what();
     } catch (const TEvalMathError& fault) {
         return fault.what();

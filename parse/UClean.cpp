@@ -1,6 +1,5 @@
 // Sentence cleaning: the digit-count phrase, unneeded words, digit position
 // words, contractions, and the rebuilt word list.
-#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -50,9 +49,10 @@ void TParseState::CleanSentence(int index) {
     for (int i = 0; i < DigitNames.Count(); ++i) {
         const std::string name = DigitNames.Names(i);
         const std::string value = DigitNames.ValueFromIndex(i);
-        if (value.size() > name.size() &&
-            ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase) > MaxPhraseLength) {
-            throw TPhraseTooLongError(index, "DigitNames");
+        if (value.size() > name.size()) {
+            AddTableGrowth(index, text.size(),
+                           ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase),
+                           "DigitNames");
         }
         text = StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
     }

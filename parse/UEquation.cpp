@@ -215,9 +215,10 @@ void TParseState::BuildEquation(int index) {
         // Every occurrence of the name, letter case ignored; entries that
         // keep enlarging the text end the phrase before the memory ends.
         const auto replaceAll = [&] {
-            if (value.size() > name.size() &&
-                ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase) > MaxPhraseLength) {
-                throw TPhraseTooLongError(index, "OpWords");
+            if (value.size() > name.size()) {
+                AddTableGrowth(index, text.size(),
+                               ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase),
+                               "OpWords");
             }
             return StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
         };
@@ -264,9 +265,7 @@ void TParseState::BuildEquation(int index) {
                 sum += " + ";
                 sum += ProblemNames.Get(i);
             }
-            if (text.size() + sum.size() > MaxPhraseLength) {
-                throw TPhraseTooLongError(index, "OpWords");
-            }
+            AddTableGrowth(index, 7, sum.size(), "OpWords"); // "&SUMALL" gives way to the sum
             text = ReplaceFirst(text, "&SUMALL", sum);
         }
         if (const int p = Pos("&SUM", text); p > 0) {
@@ -286,10 +285,8 @@ void TParseState::BuildEquation(int index) {
                 text = ReplaceFirst(text, "&V", "");
                 text = ReplaceFirst(text, "&V", nameValues.Slot(3));
             }
+            AddTableGrowth(index, 4, sum.size(), "OpWords"); // "&SUM" gives way to the sum
             text = ReplaceFirst(text, "&SUM", sum);
-            if (text.size() > MaxPhraseLength) {
-                throw TPhraseTooLongError(index, "OpWords");
-            }
         }
         lowered = LowerCase(text);
     }

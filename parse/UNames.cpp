@@ -3,7 +3,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -54,15 +53,12 @@ void TParseState::ConvertNumbers(int index) {
             firstEntry.emplace(LowerCase(std::string_view(text).substr(0, eq)), i);
         }
     }
-    std::size_t length = 0;
     for (int i = 0; i < words.Count(); ++i) {
         const auto hit = firstEntry.find(LowerCase(words.Get(i)));
         if (hit != firstEntry.end()) {
-            words.Put(i, Numbers.ValueFromIndex(hit->second));
-        }
-        length += words.Get(i).size() + 1;
-        if (length > MaxPhraseLength) {
-            throw TPhraseTooLongError(index, "Numbers");
+            const std::string value = Numbers.ValueFromIndex(hit->second);
+            AddTableGrowth(index, words.Get(i).size(), value.size(), "Numbers");
+            words.Put(i, value);
         }
     }
 }

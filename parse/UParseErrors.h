@@ -14,17 +14,20 @@ public:
 
 // Table values that replace a word by a longer text, applied one after the
 // other, can grow a phrase without end (each can multiply its length by two
-// thousand); past this length the phrase is given up rather than the memory.
-inline constexpr std::size_t MaxPhraseLength = std::size_t{16} << 20; // 16 MiB
+// thousand), and even one such value, met in every phrase of a large
+// problem, can add gigabytes. What the values add to the phrases of one
+// problem, from one split to the next, is therefore limited; beyond it the
+// phrase is given up rather than the memory.
+inline constexpr std::size_t MaxTableGrowth = std::size_t{16} << 20; // 16 MiB
 
-class TPhraseTooLongError : public std::runtime_error {
+class TTableGrowthError : public std::runtime_error {
 public:
     // index: the phrase's position in Sentences, from 0; table: the section
     // whose values grew it.
-    TPhraseTooLongError(int index, const std::string& table)
-        : std::runtime_error("Sentence #" + std::to_string(index + 1) + " grows longer than " +
-                             std::to_string(MaxPhraseLength) + " characters through the " + table +
-                             " table") {}
+    TTableGrowthError(int index, const std::string& table)
+        : std::runtime_error("Sentence #" + std::to_string(index + 1) + ": the " + table +
+                             " table grows the phrases of the problem by more than " +
+                             std::to_string(MaxTableGrowth) + " characters") {}
 };
 
 // A phrase names digits counted from the end ("last", "sum last N") that the

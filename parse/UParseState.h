@@ -30,6 +30,9 @@ public:
 
     std::string ProblemText;
     int DigitCount = 0;
+    // Characters that table values have added to the phrases since the last
+    // split (see MaxTableGrowth).
+    std::size_t TableGrowth = 0;
 
     // Reads a tables file's content into the word lists (sections present
     // replace or merge, absent ones leave their lists alone).
@@ -43,4 +46,10 @@ public:
     bool FindNames(int index);
     void ConvertNumbers(int index);
     void BuildEquation(int index);
+
+    // A stage of the phrase at index is about to grow a text from one length
+    // to another through the values of a table: counts the growth, and
+    // raises TTableGrowthError when the problem's phrases would pass
+    // MaxTableGrowth.
+    void AddTableGrowth(int index, std::size_t from, std::size_t to, const char* table);
 };

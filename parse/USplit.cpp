@@ -1,4 +1,5 @@
 // Splitting the problem lines into phrases.
+#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
 namespace {
@@ -75,4 +76,15 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         }
     }
     ProblemNames.Clear();
+    TableGrowth = 0; // the phrases start afresh
+}
+
+void TParseState::AddTableGrowth(int index, std::size_t from, std::size_t to, const char* table) {
+    if (to <= from) {
+        return;
+    }
+    if (to - from > MaxTableGrowth - TableGrowth) {
+        throw TTableGrowthError(index, table);
+    }
+    TableGrowth += to - from;
 }

@@ -330,8 +330,10 @@ TEST_F(BadInput, ValuesHoldingTheirOwnPlaceholdersEndWithTheseEquations) {
 }
 
 // Entries that each replace a letter by two thousand letters, one after the
-// other, would grow one phrase to gigabytes; the phrase is given up with a
-// message that names it and the table, and nothing else suffers.
+// other, would grow one phrase to gigabytes, and one such value in each of
+// thousands of phrases would too; the problem is given up at the phrase that
+// passes the limit, with a message that names it and the table, and nothing
+// else suffers.
 struct TGrowthCase {
     const char* Name;
     std::string Tables;
@@ -362,17 +364,26 @@ const TGrowthCase GrowthCases[] = {
      "x=" + std::string(2047, 'y') + "\ny=" + std::string(2047, 'z') +
          "\nz=" + std::string(2047, 'w') + "\n",
      {"Find a five digit number.", "The first digit is x."},
-     "Sentence #2 grows longer than 16777216 characters through the OpWords table"},
+     "Sentence #2: the OpWords table grows the phrases of the problem by more than 16777216 "
+     "characters"},
     // Sorted, so j, k and x in this order.
     {"DigitNames",
      "[DigitNames]\nj=" + std::string(2047, 'k') + "\nk=" + std::string(2047, 'x') +
          "\nx=" + std::string(2047, 'y') + "\n",
      {"Find a five digit number.", "The first digit is j."},
-     "Sentence #2 grows longer than 16777216 characters through the DigitNames table"},
+     "Sentence #2: the DigitNames table grows the phrases of the problem by more than 16777216 "
+     "characters"},
     {"Numbers",
      "[Numbers]\nx=" + std::string(2047, '1') + "\n",
      {"Find a five digit number.", "The first digit is " + Repeat("x ", 400000)},
-     "Sentence #2 grows longer than 16777216 characters through the Numbers table"},
+     "Sentence #2: the Numbers table grows the phrases of the problem by more than 16777216 "
+     "characters"},
+    // One value met in every phrase adds up over the problem.
+    {"NumbersInEveryPhrase",
+     "[Numbers]\nx=" + std::string(2047, '1') + "\n",
+     {"Find a five digit number.", Repeat("x. ", 9000)},
+     "Sentence #8202: the Numbers table grows the phrases of the problem by more than 16777216 "
+     "characters"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, RunawayGrowth, ::testing::ValuesIn(GrowthCases),

@@ -114,10 +114,10 @@ TEST(CleanSentence, RunawayGrowthThroughDigitNamesIsAFault) {
     try {
         state.CleanSentence(1);
         ADD_FAILURE() << "no fault";
-    } catch (const TPhraseTooLongError& fault) {
-        EXPECT_STREQ(
-            fault.what(),
-            "Sentence #2 grows longer than 16777216 characters through the DigitNames table");
+    } catch (const TTableGrowthError& fault) {
+        EXPECT_STREQ(fault.what(),
+                     "Sentence #2: the DigitNames table grows the phrases of the problem by more "
+                     "than 16777216 characters");
     }
     EXPECT_EQ(state.Sentences[1].WorkText, "is j ");
 }

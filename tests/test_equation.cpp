@@ -335,9 +335,10 @@ TEST(BuildEquation, RunawayGrowthThroughOpWordsIsAFault) {
     try {
         b.Build({"AA", "x"});
         ADD_FAILURE() << "no fault";
-    } catch (const TPhraseTooLongError& fault) {
+    } catch (const TTableGrowthError& fault) {
         EXPECT_STREQ(fault.what(),
-                     "Sentence #1 grows longer than 16777216 characters through the OpWords table");
+                     "Sentence #1: the OpWords table grows the phrases of the problem by more than "
+                     "16777216 characters");
     }
     EXPECT_EQ(b.State.Sentences[0].WorkText, "AA x ");
     // Two of them stay within bounds.

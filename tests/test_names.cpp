@@ -111,5 +111,29 @@ TEST(ConvertNumbers, RunawayGrowthIsAFault) {
     state.SplitSentences({"AA is x.", line});
     state.ConvertNumbers(0);
     EXPECT_EQ(state.Sentences[0].Words[2].size(), 2047u);
-    EXPECT_THROW(state.ConvertNumbers(1), TPhraseTooLongError);
+    EXPECT_THROW(state.ConvertNumbers(1), TTableGrowthError);
+}
+
+// One such value in every phrase of a large problem counts up as well: the
+// limit is on what the values add to all the phrases since the split, and
+// 8,200 phrases that each grow by 2,046 characters stay just within it.
+TEST(ConvertNumbers, GrowthCountsOverAllPhrasesUntilTheNextSplit) {
+    TParseState state;
+    state.LoadTablesContent("[Numbers]\nx=" + std::string(2047, '1') + "\n");
+    const TLines lines(9000, "x.");
+    state.SplitSentences(lines);
+    for (int i = 0; i < 8200; ++i) {
+        state.ConvertNumbers(i);
+    }
+    try {
+        state.ConvertNumbers(8200);
+        ADD_FAILURE() << "no fault";
+    } catch (const TTableGrowthError& fault) {
+        EXPECT_STREQ(fault.what(), "Sentence #8201: the Numbers table grows the phrases of the "
+                                   "problem by more than 16777216 characters");
+    }
+    EXPECT_EQ(state.Sentences[8200].Words[0], "x");
+    state.SplitSentences(lines);
+    state.ConvertNumbers(8200);
+    EXPECT_EQ(state.Sentences[8200].Words[0].size(), 2047u);
 }

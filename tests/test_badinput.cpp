@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +114,14 @@ TDiskState Snapshot(const fs::path& root) {
     return state;
 }
 
+TLines Items(const TStringList& list) {
+    TLines out;
+    for (int i = 0; i < list.Count(); ++i) {
+        out.push_back(list[i]);
+    }
+    return out;
+}
+
 bool Has(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
 }
@@ -191,12 +198,12 @@ TEST_P(BadTables, LoadThenSolveEndsCleanlyAndKeepsWhatMustStay) {
     Start();
     const std::string path = Dir.Write("bad.ini", GetParam().Make());
     Seal();
-    const TStringList opWordsBefore = Form->OpWords;
+    const TLines opWordsBefore = Items(Form->OpWords);
     LoadTables(path);
     EXPECT_TRUE(Form->TablesLoaded);
     if (GetParam().Refused) {
         ExpectTooLarge(Host, path);
-        EXPECT_EQ(Form->OpWords.All().size(), opWordsBefore.All().size());
+        EXPECT_EQ(Items(Form->OpWords), opWordsBefore);
         Solve();
         EXPECT_EQ(SolutionLines(), GoodSolution);
     } else {
@@ -208,8 +215,9 @@ TEST_P(BadTables, LoadThenSolveEndsCleanlyAndKeepsWhatMustStay) {
     }
 }
 
-// Binary and NUL files hold no section header that matches, so nothing
-// changes and the good problem still solves.
+// At start-up: a file that is read loads what sections it has (none, but
+// for the good tables in JustUnderTheLimit) and says nothing, and "Solve it"
+// runs; a refused one is reported, and "Solve it" is then refused.
 TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
     Dir.Write("DigitProblemTables.ini", GetParam().Make());
     Dir.Write("Problem00.txt", GoodProblem);
@@ -225,6 +233,8 @@ TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
         EXPECT_TRUE(Host.Messages.empty());
         EXPECT_TRUE(Form->TablesLoaded);
         Solve();
+        EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
+        EXPECT_FALSE(SolutionLines().empty());
     }
     EXPECT_EQ(Form->ProblemLbl, "Current problem: Problem00.txt");
 }

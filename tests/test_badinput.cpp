@@ -22,13 +22,13 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "app/UTextFile.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseErrors.h"
 
 namespace {
-using TLines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 constexpr std::size_t MiB = std::size_t{1} << 20;
@@ -112,14 +112,6 @@ TDiskState Snapshot(const fs::path& root) {
         state[entry.path().string()] = facts;
     }
     return state;
-}
-
-TLines Items(const TStringList& list) {
-    TLines out;
-    for (int i = 0; i < list.Count(); ++i) {
-        out.push_back(list[i]);
-    }
-    return out;
 }
 
 bool Has(const std::string& text, const std::string& piece) {

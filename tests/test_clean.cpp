@@ -2,19 +2,11 @@
 // contractions and the "'s" rule.
 #include <gtest/gtest.h>
 
+#include "UTestText.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
 namespace {
-using TLines = std::vector<std::string>;
-
-TLines Items(const TStringList& list) {
-    TLines out;
-    for (int i = 0; i < list.Count(); ++i) {
-        out.push_back(list[i]);
-    }
-    return out;
-}
 
 const char* const Tables = "[UnNeeded]\nthe=\nab=\n"
                            "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\n"

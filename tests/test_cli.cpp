@@ -12,64 +12,22 @@
 #include <unistd.h>
 #include <vector>
 
+#include "URunProcess.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 
 namespace {
 namespace fs = std::filesystem;
-using TLines = std::vector<std::string>;
 
 const std::string Cli = TARNWICK_CLI;
 const std::string Fixtures = std::string(TARNWICK_TEST_DATA) + "/cli/";
 const std::string Tables = Fixtures + "tables.ini";
 
-struct TRun {
-    int Status = -1; // exit status; -1 when the process did not exit normally
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the program with the given arguments (and, if given, in the given
-// working directory), its output caught in files; stdout goes to outTo
-// instead when that is given.
+// working directory); stdout goes to outTo instead when that is given.
 TRun RunCli(const std::vector<std::string>& args, const std::string& exe = Cli,
             const std::string& workDir = "", const std::string& outTo = "") {
-    TTempDir capture;
-    const std::string outPath = outTo.empty() ? capture.File("out") : outTo;
-    const std::string errPath = capture.File("err");
-    std::vector<std::string> argStore{exe};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argStore) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            (!workDir.empty() && chdir(workDir.c_str()) != 0)) {
-            _exit(126);
-        }
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    TRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        run.Status = WEXITSTATUS(status);
-    }
-    run.Out = outTo.empty() ? ReadFile(outPath) : "";
-    run.Err = ReadFile(errPath);
-    return run;
+    return RunProcess(exe, args, {workDir, outTo, ""});
 }
 
 std::string Joined(const TLines& lines) {

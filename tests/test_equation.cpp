@@ -4,21 +4,13 @@
 
 #include <random>
 
+#include "UTestText.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 #include "parse/UValueSlots.h"
 
 namespace {
-using TLines = std::vector<std::string>;
-
-TLines Items(const TStringList& list) {
-    TLines out;
-    for (int i = 0; i < list.Count(); ++i) {
-        out.push_back(list[i]);
-    }
-    return out;
-}
 
 // A six-digit problem with the digit names AA to FF, all of them known names.
 struct TBuilder {

@@ -47,13 +47,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "URunProcess.h"
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 
 namespace {
 namespace fs = std::filesystem;
-using TLines = std::vector<std::string>;
 
 const std::string Cli = TARNWICK_CLI;
 const std::string SourceDir = std::string(TARNWICK_SOURCE_DIR) + "/";
@@ -68,13 +69,6 @@ struct TCheck {
     std::vector<std::string> Args;
     TLines Block; // the lines between the fences
 };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TLines SplitIntoLines(const std::string& text) {
     TLines lines;
@@ -175,49 +169,13 @@ std::vector<TCheck> ReadChecks(const TLines& guide, std::string& error) {
     return checks;
 }
 
-struct TRun {
-    int Status = -1; // exit status; -1 when the process did not exit normally
-    std::string Out;
-    std::string Err;
-};
-
-// Runs a program with the given arguments in the given directory, its
-// output caught in files.
+// Runs a program with the given arguments in the given directory. The
+// guide's commands find tarnwick-cli on the PATH, as a reader who built it
+// does.
 TRun RunProgram(const std::string& exe, const std::vector<std::string>& args,
                 const std::string& workDir) {
-    TTempDir capture;
-    const std::string outPath = capture.File("out");
-    const std::string errPath = capture.File("err");
-    std::vector<std::string> argStore{exe};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argStore) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    // The guide's commands find tarnwick-cli on the PATH, as a reader who
-    // built it does.
-    const std::string path = "PATH=" + fs::path(Cli).parent_path().string() + ":/usr/bin:/bin";
-
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(workDir.c_str()) != 0 || putenv(const_cast<char*>(path.c_str())) != 0) {
-            _exit(126);
-        }
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    TRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        run.Status = WEXITSTATUS(status);
-    }
-    run.Out = ReadFile(outPath);
-    run.Err = ReadFile(errPath);
-    return run;
+    return RunProcess(exe, args,
+                      {workDir, "", fs::path(Cli).parent_path().string() + ":/usr/bin:/bin"});
 }
 
 // tarnwick-cli at the top of the source tree.

@@ -1,19 +1,11 @@
 // Name finding and number conversion.
 #include <gtest/gtest.h>
 
+#include "UTestText.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
 namespace {
-using TLines = std::vector<std::string>;
-
-TLines Items(const TStringList& list) {
-    TLines out;
-    for (int i = 0; i < list.Count(); ++i) {
-        out.push_back(list[i]);
-    }
-    return out;
-}
 
 const char* const Tables = "[FirstWords]\nthe=\nis=\nif=\n"
                            "[Capitalize]\naa=\nTom=\n"

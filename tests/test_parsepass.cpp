@@ -3,19 +3,11 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "app/UTextFile.h"
 
 namespace {
-using TLines = std::vector<std::string>;
-
-TLines Items(const TStringList& list) {
-    TLines out;
-    for (int i = 0; i < list.Count(); ++i) {
-        out.push_back(list[i]);
-    }
-    return out;
-}
 
 std::string Fixture(const std::string& name) {
     return std::string(TARNWICK_TEST_DATA) + "/parsepass/" + name;

@@ -11,6 +11,7 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "eval/UTEval.h"
 #include "parse/UTextOps.h"
@@ -19,21 +20,16 @@ namespace {
 const std::string DataDir = std::string(TARNWICK_SOURCE_DIR) + "/data/";
 const std::string TablesFile = "DigitProblemTables.ini";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string SampleName(int n) {
+    return (n < 10 ? "Problem0" : "Problem") + std::to_string(n) + ".txt";
 }
-
-std::string SampleName(int n) { return (n < 10 ? "Problem0" : "Problem") + std::to_string(n) + ".txt"; }
 
 // The number stated by the last "// Answer N." of a problem file.
 std::string StatedAnswer(const std::string& text) {
     static const std::regex answer(R"(//\s*Answer\s+(\d+))");
     std::string found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), answer); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), answer);
+         it != std::sregex_iterator(); ++it) {
         found = (*it)[1];
     }
     return found;
@@ -179,7 +175,8 @@ const TWording Wordings[] = {
     {"the fourth digit exceeds the second by two", "264831", "264931"},
     {"the last digit is one", "264831", "264830"},
     {"the fifth digit is one more than the first and two more than the last", "264831", "264830"},
-    {"the third digit is one more than the fifth and four less than the fourth", "264831", "264731"},
+    {"the third digit is one more than the fifth and four less than the fourth", "264831",
+     "264731"},
     {"the second digit is twice the first and three times the sixth", "364832", "364831"},
     {"the first two digits are equal", "224831", "264831"},
     {"the first and second digits are the same", "224831", "264831"},
@@ -191,7 +188,8 @@ bool Holds(const std::string& equation, const TStringList& names, const std::str
     TEval eval;
     eval.ClearVariables();
     for (int i = 0; i < names.Count(); ++i) {
-        eval.SetVariable(names[i], static_cast<float>(number.at(static_cast<std::size_t>(i)) - '0'));
+        eval.SetVariable(names[i],
+                         static_cast<float>(number.at(static_cast<std::size_t>(i)) - '0'));
     }
     const std::size_t eq = equation.find('=');
     float left = 0;

@@ -2,20 +2,12 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseState.h"
 
-namespace {
-std::vector<std::string> Items(const TStringList& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.Count(); ++i) {
-        out.push_back(list[i]);
-    }
-    return out;
-}
-using TLines = std::vector<std::string>;
-} // namespace
+namespace {} // namespace
 
 TEST(IniFile, ReadsSectionsKeysAndValuesByTheFormatRules) {
     const TIniFile ini("[ opwords ]\r\n"

@@ -1,13 +1,17 @@
-// Splitting a 20 MB problem text, beside reading the same bytes from disk.
+// Splitting a 20 MB problem text into phrases, beside reading the same
+// bytes from disk. (The program itself refuses problem files over 1 MiB;
+// the split is measured on its own so that its cost stays linear.)
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "app/UTextFile.h"
 #include "parse/UParseState.h"
 
 namespace {
+constexpr std::size_t TextSize = 20u << 20;
+
 std::string MakeProblemBytes(std::size_t size) {
     const std::string phrase = "the second digit is three more than the fifth-digit, ";
     std::string text;
@@ -25,30 +29,36 @@ std::string MakeProblemBytes(std::size_t size) {
 const std::string& ProblemPath() {
     static const std::string path = [] {
         std::string p = "/tmp/tarnwick-bench-split.txt";
-        std::ofstream(p, std::ios::binary) << MakeProblemBytes(20u << 20);
+        std::ofstream(p, std::ios::binary) << MakeProblemBytes(TextSize);
         return p;
     }();
     return path;
 }
 
-void BM_ReadFile20MB(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadWholeFile(ProblemPath()));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (20 << 20));
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void BM_ReadAndSplit20MB(benchmark::State& state) {
+void BM_Read20MB(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadBytes(ProblemPath()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TextSize));
+}
+
+void BM_SplitLinesAndPhrases20MB(benchmark::State& state) {
+    const std::string bytes = ReadBytes(ProblemPath());
     TParseState parse;
     for (auto _ : state) {
-        parse.SplitSentences(SplitLines(ReadWholeFile(ProblemPath())));
+        parse.SplitSentences(SplitLines(bytes));
         benchmark::DoNotOptimize(parse.Sentences.data());
     }
     state.counters["phrases"] = static_cast<double>(parse.Sentences.size());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (20 << 20));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TextSize));
 }
 } // namespace
 
-BENCHMARK(BM_ReadFile20MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndSplit20MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read20MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitLinesAndPhrases20MB)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

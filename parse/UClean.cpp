@@ -60,18 +60,5 @@ void TParseState::CleanSentence(int index) {
     text = StringReplace(text, "she'll", "she will", rfReplaceAll);
     text = StringReplace(text, "he'll", "he will", rfReplaceAll);
 
-    rec.WorkText.clear();
-    rec.Words.Clear();
-    TWordScanner scanner(text, WordDelimiters);
-    std::string_view piece;
-    char delimiter = ' ';
-    while (scanner.Next(piece, delimiter)) {
-        std::string word(piece);
-        if (word.size() >= 3 && EndsWith(word, "'s")) {
-            word.resize(word.size() - 2);
-        }
-        rec.Words.Add(word);
-        rec.WorkText.append(word);
-        rec.WorkText.push_back(delimiter);
-    }
+    RebuildRecord(rec, text, true);
 }

@@ -297,15 +297,5 @@ void TParseState::BuildEquation(int index) {
     text = RestoreValues(text, 'D', true, denominatorValues);
 
     // Step 4: the record rebuilt from the equation text.
-    TSentenceRec& out = Sentences[static_cast<std::size_t>(index)];
-    out.WorkText.clear();
-    out.Words.Clear();
-    TWordScanner scanner(text, WordDelimiters);
-    std::string_view piece;
-    char delimiter = ' ';
-    while (scanner.Next(piece, delimiter)) {
-        out.Words.Add(std::string(piece));
-        out.WorkText.append(piece);
-        out.WorkText.push_back(delimiter);
-    }
+    RebuildRecord(Sentences[static_cast<std::size_t>(index)], text, false);
 }

@@ -20,6 +20,23 @@ bool TWordScanner::Next(std::string_view& word, char& delimiter) {
     return true;
 }
 
+void RebuildRecord(TSentenceRec& rec, std::string_view text, bool dropPossessive) {
+    rec.WorkText.clear();
+    rec.Words.Clear();
+    TWordScanner scanner(text, WordDelimiters);
+    std::string_view piece;
+    char delimiter = ' ';
+    while (scanner.Next(piece, delimiter)) {
+        std::string word(piece);
+        if (dropPossessive && word.size() >= 3 && word.ends_with("'s")) {
+            word.resize(word.size() - 2);
+        }
+        rec.WorkText.append(word);
+        rec.WorkText.push_back(delimiter);
+        rec.Words.Add(word);
+    }
+}
+
 void NextWord(std::string& remainder, const TCharSet& delimiters, char& delimiter,
               std::string& word) {
     remainder.push_back(' ');

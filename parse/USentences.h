@@ -40,6 +40,12 @@ inline constexpr TCharSet PhraseEndMarks{"!,.;?"};
 void NextWord(std::string& remainder, const TCharSet& delimiters, char& delimiter,
               std::string& word);
 
+// Replaces the record's Words and WorkText by the words of text, each
+// followed in WorkText by the delimiter that ended it. With
+// dropPossessive, a word of three or more characters ending in "'s" loses
+// those two characters.
+void RebuildRecord(TSentenceRec& rec, std::string_view text, bool dropPossessive);
+
 // The same scan over a text that is not consumed, in time linear in the text:
 // the successive calls of Next give exactly the words and delimiters that
 // successive NextWord calls on the text would give.

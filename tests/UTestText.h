@@ -19,6 +19,12 @@ inline TLines Items(const TStringList& list) {
     return out;
 }
 
+// The last count lines (all of them when there are fewer).
+inline TLines Tail(const TLines& lines, std::size_t count) {
+    return count > lines.size() ? lines
+                                : TLines(lines.end() - static_cast<long>(count), lines.end());
+}
+
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -5,11 +5,11 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "app/UTextFile.h"
 
 namespace {
-using TLines = std::vector<std::string>;
 using namespace std::string_literals;
 const char* const Tables = "[DigitNames]\nfirst=AA\nsecond=BB\n[UnNeeded]\nthe=\n";
 } // namespace
@@ -170,4 +170,42 @@ TEST(ProblemFiles, FilesLargerThanTheLimitAreRefused) {
     }
     std::filesystem::resize_file(big, MaxTextFileSize);
     EXPECT_EQ(ReadWholeFile(big), std::string(MaxTextFileSize, '\0'));
+}
+
+// A problem that does not state its digit count is solved with the count of
+// the problem parsed before it; loading it empties the names and replaces
+// the records, but leaves the count alone.
+TEST(LoadProblem, KeepsTheDigitCountOfTheProblemBefore) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini",
+              "[FirstWords]\nFind=\nThe=\nSo=\n[UnNeeded]\nthe=\ndigit=\nis=\nin which=\n"
+              "[Capitalize]\nBB=\nCC=\n"
+              "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\nsixth=FF\n"
+              "[OpWords]\nSo &V &N=&V = &N\n&V &N=&V = &N\n");
+    const std::string five = dir.Write("five.txt", "Find a five digit number in which the "
+                                                   "first digit is 7, the fifth digit is 2.");
+    const std::string noCount =
+        dir.Write("nocount.txt", "So the second digit is 4, so the third digit is 5.");
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    host.DialogAnswers.push_back(five);
+    form.OpenBtnClick();
+    form.SolvebtnClick();
+    ASSERT_EQ(form.DigitCount, 5);
+    ASSERT_EQ(form.ProblemNames.Count(), 5);
+
+    host.DialogAnswers.push_back(noCount);
+    form.OpenBtnClick();
+    EXPECT_EQ(form.DigitCount, 5);
+    EXPECT_TRUE(form.ProblemNames.Empty());
+    ASSERT_EQ(form.Sentences.size(), 2u);
+    EXPECT_EQ(form.Sentences[0].RawText, "So the second digit is 4,");
+
+    // Five-digit candidates: BB and CC, the only names, take the first two
+    // digits, so the first solution is 45000. (With one-digit candidates CC
+    // would get no digit and nothing would be solved.)
+    form.SolvebtnClick();
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(Tail(form.SentenceDisplayMemo.Lines, 3), (TLines{"Solution #1", "BB=4", "CC=5"}));
 }

@@ -30,11 +30,11 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UIntroText.h"
 #include "app/UMainWindow.h"
 
 namespace {
-using TLines = std::vector<std::string>;
 using namespace std::string_literals;
 
 // Five digit names and the patterns for "x is n less than y" and for a
@@ -58,11 +58,6 @@ TLines SolutionLines(int number, const std::string& digits) {
         lines.push_back(std::string(names[i]) + "=" + digits[i]);
     }
     return lines;
-}
-
-TLines Tail(const TLines& lines, std::size_t count) {
-    return count > lines.size() ? lines
-                                : TLines(lines.end() - static_cast<long>(count), lines.end());
 }
 
 // Answers the modal windows that a real box or dialog opens, in order, and

@@ -19,7 +19,7 @@ public:
     // the same cases (including a constant that overflows, which Evaluate
     // raises while converting). values must hold as many entries as
     // eval.Variables held at construction.
-    inline bool Evaluate(const float* values, float& value) const;
+    [[gnu::always_inline]] inline bool Evaluate(const float* values, float& value) const;
     // The error text that eval.GetErrorMessage() would give right after a false result.
     const std::string& ErrorText() const;
 

@@ -47,14 +47,8 @@ void TParseState::CleanSentence(int index) {
     text = Trim(text);
 
     for (int i = 0; i < DigitNames.Count(); ++i) {
-        const std::string name = DigitNames.Names(i);
-        const std::string value = DigitNames.ValueFromIndex(i);
-        if (value.size() > name.size()) {
-            AddTableGrowth(index, text.size(),
-                           ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase),
-                           "DigitNames");
-        }
-        text = StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
+        text = ReplaceTableValue(index, text, DigitNames.Names(i), DigitNames.ValueFromIndex(i),
+                                 "DigitNames");
     }
 
     text = StringReplace(text, "she'll", "she will", rfReplaceAll);

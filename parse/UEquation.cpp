@@ -215,12 +215,7 @@ void TParseState::BuildEquation(int index) {
         // Every occurrence of the name, letter case ignored; entries that
         // keep enlarging the text end the phrase before the memory ends.
         const auto replaceAll = [&] {
-            if (value.size() > name.size()) {
-                AddTableGrowth(index, text.size(),
-                               ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase),
-                               "OpWords");
-            }
-            return StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
+            return ReplaceTableValue(index, text, name, value, "OpWords");
         };
         if (name.size() > 5 && EndsWith(value, "=") && !Contains(text, "=")) {
             // An opening pattern: "in 5 years ..." or "3 years ago ..." shifts

@@ -52,4 +52,8 @@ public:
     // raises TTableGrowthError when the problem's phrases would pass
     // MaxTableGrowth.
     void AddTableGrowth(int index, std::size_t from, std::size_t to, const char* table);
+    // Every occurrence of name in text, letter case ignored, replaced by a
+    // table value, with the growth counted first.
+    std::string ReplaceTableValue(int index, const std::string& text, const std::string& name,
+                                  const std::string& value, const char* table);
 };

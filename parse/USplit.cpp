@@ -1,6 +1,7 @@
 // Splitting the problem lines into phrases.
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
+#include "parse/UTextOps.h"
 
 namespace {
 // Where one phrase lies in the problem text, found by a first scan so that
@@ -87,4 +88,14 @@ void TParseState::AddTableGrowth(int index, std::size_t from, std::size_t to, co
         throw TTableGrowthError(index, table);
     }
     TableGrowth += to - from;
+}
+
+std::string TParseState::ReplaceTableValue(int index, const std::string& text,
+                                           const std::string& name, const std::string& value,
+                                           const char* table) {
+    if (value.size() > name.size()) {
+        AddTableGrowth(index, text.size(),
+                       ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase), table);
+    }
+    return StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
 }

@@ -4,8 +4,18 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parse/UStringList.h"
+
+// One table entry that acted on a phrase, as `tarnwick-cli explain` and the
+// window's Explain page show it: the stage that applied it, the entry's key
+// (or the words it acted on) and what it put in their place.
+struct TExplainEntry {
+    std::string Stage; // "unneeded", "digit count", "digit name", "opwords", ...
+    std::string Key;
+    std::string Value;
+};
 
 // One phrase of the problem text and the working copy the stages rewrite.
 struct TSentenceRec {
@@ -13,6 +23,9 @@ struct TSentenceRec {
     std::string WorkText; // the words, each followed by one space
     TStringList Words;
     bool IsComment = false;
+    // What the stages did to the phrase, in the order they did it; filled by
+    // every parse pass, whether or not the trace is shown.
+    std::vector<TExplainEntry> Explain;
 };
 
 // A set over the 256 byte values.

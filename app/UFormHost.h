@@ -1,8 +1,10 @@
 // What TForm1 needs of a window: boxes, the busy cursor, the open dialogs,
-// the shell's open action, and a notice that the window elements changed.
+// the shell's open action, a notice that the window elements changed, and
+// the progress of a long command.
 // The Qt window, the command line and the tests each provide one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,4 +29,11 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     // The window elements of TForm1 changed; a real window repaints them.
     virtual void ElementsChanged() = 0;
+    // A long command reports how far it got (done of total units of the
+    // named task, total 0 when unknown); false asks it to stop. A window
+    // shows this and keeps answering the user; others need not.
+    virtual bool Progress(const std::string& /*task*/, std::int64_t /*done*/,
+                          std::int64_t /*total*/) {
+        return true;
+    }
 };

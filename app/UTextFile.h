@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "parse/UTextOps.h" // SplitLines, for the callers that read files into lines
+
 // A file that cannot be read; the text names the file and the reason.
 class TFileError : public std::runtime_error {
 public:
@@ -21,6 +23,3 @@ inline constexpr std::size_t MaxTextFileSize = std::size_t{1} << 20; // 1 MiB
 // The whole file as bytes. Raises TFileError for a missing or unreadable
 // file, for a directory, and for a file larger than MaxTextFileSize.
 std::string ReadWholeFile(const std::string& path);
-
-// Lines end at CR LF, a lone LF or a lone CR; no other byte is touched.
-std::vector<std::string> SplitLines(std::string_view text);

@@ -16,9 +16,6 @@ bool StartsWithNonZeroDigit(const std::string& word) {
     const char c = FirstChar(word);
     return c >= '1' && c <= '9';
 }
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
 
 std::size_t CountOf(std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -61,7 +58,9 @@ const std::string& TValueSlots::Slot(std::size_t k) const {
 std::string RestoreValues(const std::string& text, char kind, bool ignoreCase,
                           const TValueSlots& slots) {
     const std::string exact{'&', kind};
-    const auto isKind = [&](char c) { return ignoreCase ? Lower(c) == Lower(kind) : c == kind; };
+    const auto isKind = [&](char c) {
+        return ignoreCase ? LowerChar(c) == LowerChar(kind) : c == kind;
+    };
     std::size_t exactLeft = CountOf(text, exact);
     if (exactLeft == 0) {
         return text;

@@ -1,6 +1,7 @@
 #include "parse/UIniFile.h"
 
 #include "parse/UStringList.h"
+#include "parse/UTextOps.h"
 
 namespace {
 bool IsSpaceOrTab(char c) {
@@ -17,17 +18,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-// The fold of SameText: ASCII letters only.
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c + ('a' - 'A'));
-        }
-    }
-    return out;
-}
-
 std::string_view Unquote(std::string_view s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
         return s.substr(1, s.size() - 2);
@@ -38,53 +28,39 @@ std::string_view Unquote(std::string_view s) {
 
 TIniFile::TIniFile(std::string_view content) {
     TSection* current = nullptr;
-    std::size_t at = 0;
-    while (at < content.size()) {
-        std::size_t end = at;
-        while (end < content.size() && content[end] != '\r' && content[end] != '\n') {
-            ++end;
-        }
-        const std::string_view line = TrimBlanks(content.substr(at, end - at));
-        // Step over CR LF, a lone LF or a lone CR.
-        at = end;
-        if (at < content.size() && content[at] == '\r') {
-            ++at;
-        }
-        if (at < content.size() && content[at] == '\n') {
-            ++at;
-        }
-
+    ForEachLine(content, [&](std::string_view rawLine) {
+        const std::string_view line = TrimBlanks(rawLine);
         if (line.empty() || line.front() == ';') {
-            continue; // blank line or comment
+            return; // blank line or comment
         }
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             if (close != std::string_view::npos) {
                 const std::string_view name = TrimBlanks(line.substr(1, close - 1));
                 // A repeated header continues its section.
-                const auto [slot, added] = SectionIndex.emplace(Folded(name), Sections.size());
+                const auto [slot, added] = SectionIndex.emplace(LowerCase(name), Sections.size());
                 if (added) {
                     Sections.push_back({std::string(name), {}});
                 }
                 current = &Sections[slot->second];
-                continue;
+                return;
             }
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || current == nullptr) {
-            continue;
+            return;
         }
         const std::string_view key = TrimBlanks(line.substr(0, eq));
         if (key.empty()) {
-            continue;
+            return;
         }
         const std::string_view value = Unquote(TrimBlanks(line.substr(eq + 1)));
         current->Entries.push_back({std::string(key), std::string(value)});
-    }
+    });
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
-    const auto at = SectionIndex.find(Folded(name));
+    const auto at = SectionIndex.find(LowerCase(name));
     return at == SectionIndex.end() ? nullptr : &Sections[at->second];
 }
 

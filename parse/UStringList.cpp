@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-unsigned char Fold(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-} // namespace
+#include "parse/UTextOps.h"
 
 TListIndexError::TListIndexError(std::int64_t index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
@@ -14,8 +10,8 @@ TListIndexError::TListIndexError(std::int64_t index)
 int CompareText(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char ca = Fold(static_cast<unsigned char>(a[i]));
-        const unsigned char cb = Fold(static_cast<unsigned char>(b[i]));
+        const auto ca = static_cast<unsigned char>(LowerChar(a[i]));
+        const auto cb = static_cast<unsigned char>(LowerChar(b[i]));
         if (ca != cb) {
             return ca < cb ? -1 : 1;
         }

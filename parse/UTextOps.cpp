@@ -3,12 +3,6 @@
 #include "parse/UStringList.h"
 
 namespace {
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
-}
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
@@ -35,16 +29,20 @@ bool Contains(std::string_view text, std::string_view piece) {
 
 std::string LowerCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        c = Lower(c);
-    }
+    LowerCaseInPlace(out);
     return out;
+}
+
+void LowerCaseInPlace(std::string& text) {
+    for (char& c : text) {
+        c = LowerChar(c);
+    }
 }
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        c = Upper(c);
+        c = UpperChar(c);
     }
     return out;
 }
@@ -130,4 +128,10 @@ bool StartsText(std::string_view text, std::string_view piece) {
 
 bool EndsText(std::string_view text, std::string_view piece) {
     return text.size() >= piece.size() && SameText(text.substr(text.size() - piece.size()), piece);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
 }

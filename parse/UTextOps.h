@@ -4,6 +4,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The one case fold of the parse code: ASCII letters only, so every byte
+// above 127 stays what it is.
+constexpr char LowerChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+constexpr char UpperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
 
 // Position of the first occurrence of piece in text, counted from 1; 0 when
 // absent. An empty piece is never found.
@@ -14,6 +24,8 @@ bool Contains(std::string_view text, std::string_view piece);
 
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
+// Folds text in place.
+void LowerCaseInPlace(std::string& text);
 
 enum TReplaceFlags : unsigned {
     rfFirstOnly = 0,
@@ -38,3 +50,26 @@ bool StartsWith(std::string_view text, std::string_view piece);
 bool EndsWith(std::string_view text, std::string_view piece);
 bool StartsText(std::string_view text, std::string_view piece); // ignoring case
 bool EndsText(std::string_view text, std::string_view piece);   // ignoring case
+
+// Calls line(view) for each line of text. Lines end at CR LF, a lone LF or
+// a lone CR; no other byte is touched, and a final line end opens no line.
+template <class TLineFn> void ForEachLine(std::string_view text, TLineFn&& line) {
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            line(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) {
+        line(text.substr(start));
+    }
+}
+
+// The lines of text as ForEachLine finds them.
+std::vector<std::string> SplitLines(std::string_view text);

@@ -47,3 +47,23 @@ TEST(TextOps, TrimDropsCodesUpToSpace) {
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Trim("\x80x\x80"), "\x80x\x80");
 }
+
+TEST(TextOps, LinesEndAtCrLfLoneLfOrLoneCr) {
+    using TLines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        TLines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"\n\r", {"", ""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"x\ty\x80\n", {"x\ty\x80"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+    }
+}

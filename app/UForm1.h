@@ -8,6 +8,7 @@
 
 #include "app/UFormHost.h"
 #include "parse/UParseState.h"
+#include "search/USearch.h"
 
 // The lines of a multi-line text box and whether it is shown.
 struct TMemoValue {
@@ -61,7 +62,10 @@ public:
     void ShowLine(const std::string& text);
     void ShowSentence(int index, const std::string& caption, bool endMark);
     bool ParseAndSolve();
+    // Lists the solutions; true when there is at least one. What it found
+    // stays in LastSearch.
     bool SearchSolutions();
+    TSearchOutcome LastSearch;
     // Shows an equation side that cannot be evaluated (silent in batch mode)
     // and records in LastAnswerCancel whether the user chose Cancel.
     void ReportEvalError(const std::string& text);

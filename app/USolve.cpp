@@ -65,7 +65,9 @@ bool TForm1::SearchSolutions() {
     TFormSearchClient client(*this);
     const TSearchRequest request{Sentences, ProblemNames, DigitCount, Stopfirst,
                                  SearchMode == TSearchMode::Compiled};
-    return RunDigitSearch(request, client) > 0;
+    LastSearch = TSearchOutcome{};
+    LastSearch = RunDigitSearch(request, client);
+    return LastSearch.Solutions > 0;
 }
 
 bool TForm1::ParseAndSolve() {

@@ -49,7 +49,7 @@ void RunSearch(benchmark::State& state, bool compiled) {
     const TSearchRequest request{problem.Sentences, problem.Names, 6, false, compiled};
     for (auto _ : state) {
         TCountingClient client;
-        if (RunDigitSearch(request, client) != 0 || client.Lines != 0) {
+        if (RunDigitSearch(request, client).Solutions != 0 || client.Lines != 0) {
             state.SkipWithError("the benchmark problem must have no solution");
             return;
         }

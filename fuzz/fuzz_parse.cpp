@@ -128,21 +128,21 @@ TOutcome Parse(TForm1& form, bool batch) {
     return out;
 }
 
-struct TSearchOutcome {
+struct TSearchRecord {
     std::string Fault;
     bool Solved = false;
     std::vector<std::string> Lines;
     std::vector<std::string> Boxes;
-    bool operator==(const TSearchOutcome&) const = default;
+    bool operator==(const TSearchRecord&) const = default;
 };
 
-TSearchOutcome Search(TForm1& form, TScriptedHost& host, TSearchMode mode) {
+TSearchRecord Search(TForm1& form, TScriptedHost& host, TSearchMode mode) {
     form.SearchMode = mode;
     form.SentenceDisplayMemo.Lines.clear();
     host.Confirmations.clear();
     // OK to every box but the fifth, which is cancelled.
     host.ConfirmAnswers = {true, true, true, true, false};
-    TSearchOutcome out;
+    TSearchRecord out;
     out.Fault = Faulting([&] { out.Solved = form.SearchSolutions(); });
     out.Lines = form.SentenceDisplayMemo.Lines;
     out.Boxes = host.Confirmations;
@@ -186,8 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     form.DigitCount = std::min(form.DigitCount, 2);
-    const TSearchOutcome compiled = Search(form, host, TSearchMode::Compiled);
-    const TSearchOutcome interpreted = Search(form, host, TSearchMode::Interpreted);
+    const TSearchRecord compiled = Search(form, host, TSearchMode::Compiled);
+    const TSearchRecord interpreted = Search(form, host, TSearchMode::Interpreted);
     if (!(compiled == interpreted)) {
         Fail("the compiled search and the interpreted search differ");
     }

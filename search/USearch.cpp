@@ -24,21 +24,27 @@ namespace {
 struct TEquationText {
     std::string Left;
     std::string Right;
+    int Sentence; // the record, counted from 1
 };
 
 // Every record holding "=" is an equation, split at its first "=".
 std::vector<TEquationText> CollectEquations(const std::vector<TSentenceRec>& sentences) {
     std::vector<TEquationText> equations;
-    for (const TSentenceRec& record : sentences) {
-        const std::size_t at = record.WorkText.find('=');
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const std::string& text = sentences[i].WorkText;
+        const std::size_t at = text.find('=');
         if (at == std::string::npos) {
             continue;
         }
-        equations.push_back({Trim(std::string_view(record.WorkText).substr(0, at)),
-                             Trim(std::string_view(record.WorkText).substr(at + 1))});
+        equations.push_back({Trim(std::string_view(text).substr(0, at)),
+                             Trim(std::string_view(text).substr(at + 1)), static_cast<int>(i) + 1});
     }
     return equations;
 }
+
+// How many candidates the search tries between two calls of the client's
+// Progress.
+constexpr std::int64_t ProgressInterval = std::int64_t{1} << 16;
 
 // The largest digit count whose candidates (up to ten to that power, minus
 // one) still fit in 64 bits. The parse only ever sets 0, 5 or 6.
@@ -130,8 +136,10 @@ private:
 
 class TSearchRun {
 public:
-    TSearchRun(const TSearchRequest& request, TSearchClient& client, std::size_t variableCount)
-        : Request(request), Client(client), Digits(request.DigitCount, variableCount) {
+    TSearchRun(const TSearchRequest& request, TSearchClient& client,
+               const std::vector<TEquationText>& equations, std::size_t variableCount)
+        : Request(request), Client(client), Equations(equations),
+          Digits(request.DigitCount, variableCount) {
         const int nameCount = request.Names.Count();
         // Names past the digit text, or past the evaluator's variables, get
         // no digit: they keep the value 0 they were registered with.
@@ -144,24 +152,32 @@ public:
     int DigitNames = 0;
     const std::vector<float>& Values() const { return Digits.Values; }
 
-    template <class TSides> int Run(TSides& sides, std::size_t equationCount) {
-        const std::size_t sideCount = 2 * equationCount;
-        int solutions = 0;
+    template <class TSides> TSearchOutcome Run(TSides& sides) {
+        const std::size_t sideCount = 2 * Equations.size();
         for (std::int64_t left = Digits.Candidates; left > 0; --left) {
+            if (((Digits.Candidates - left) & (ProgressInterval - 1)) == 0 &&
+                left != Digits.Candidates) [[unlikely]] {
+                if (!Client.Progress(Digits.Candidates - left, Digits.Candidates)) {
+                    Client.AppendLine(StoppedLine);
+                    Outcome.Cancelled = true;
+                    break;
+                }
+            }
             sides.Load(Digits.Values);
             const TVerdict verdict = Check(sides, sideCount);
             if (verdict != TVerdict::Fails) [[unlikely]] {
                 if (verdict == TVerdict::Cancelled) {
                     // The candidate was not fully checked, so it is no
                     // solution; the user asked to stop, so the search ends.
+                    Outcome.Cancelled = true;
                     break;
                 }
-                ++solutions;
-                ListSolution(solutions);
+                ++Outcome.Solutions;
+                ListSolution(Outcome.Solutions);
                 if (Request.StopFirst) {
                     break;
                 }
-                if (solutions == MaxSolutions) {
+                if (Outcome.Solutions == MaxSolutions) {
                     Client.AppendLine(TooManySolutionsLine);
                     break;
                 }
@@ -170,7 +186,7 @@ public:
                 Digits.Next();
             }
         }
-        return solutions;
+        return Outcome;
     }
 
 private:
@@ -183,13 +199,13 @@ private:
             float leftValue;
             float rightValue;
             if (!sides.Evaluate(side, leftValue)) [[unlikely]] {
-                if (Client.EvalError(sides.ErrorText(side))) {
+                if (SideError(side, sides.ErrorText(side))) {
                     return TVerdict::Cancelled;
                 }
                 continue;
             }
             if (!sides.Evaluate(side + 1, rightValue)) [[unlikely]] {
-                if (Client.EvalError(sides.ErrorText(side + 1))) {
+                if (SideError(side, sides.ErrorText(side + 1))) {
                     return TVerdict::Cancelled;
                 }
                 continue;
@@ -201,7 +217,23 @@ private:
         return TVerdict::Holds;
     }
 
+    // Notes the error once and asks the client; true when the search is to
+    // stop.
+    [[gnu::noinline]] bool SideError(std::size_t side, const std::string& text) {
+        const TSideError error{Equations[side / 2].Sentence, text};
+        if (std::find(Outcome.SideErrors.begin(), Outcome.SideErrors.end(), error) ==
+            Outcome.SideErrors.end()) {
+            Outcome.SideErrors.push_back(error);
+        }
+        return Client.EvalError(text);
+    }
+
     [[gnu::noinline]] void ListSolution(int number) {
+        std::string digits;
+        for (int position = 0; position < Digits.Length; ++position) {
+            digits += Digits.Text(position);
+        }
+        Outcome.SolutionDigits.push_back(std::move(digits));
         Client.AppendLine("");
         Client.AppendLine("--------------------");
         Client.AppendLine("Solution #" + std::to_string(number));
@@ -215,24 +247,26 @@ private:
 
     const TSearchRequest& Request;
     TSearchClient& Client;
+    const std::vector<TEquationText>& Equations;
     TDigits Digits;
+    TSearchOutcome Outcome;
     std::vector<std::string> LinePrefixes;
 };
 
 } // namespace
 
-int RunDigitSearch(const TSearchRequest& request, TSearchClient& client) {
+TSearchOutcome RunDigitSearch(const TSearchRequest& request, TSearchClient& client) {
     TEval eval;
     eval.ClearVariables();
     for (int i = 0; i < request.Names.Count(); ++i) {
         eval.SetVariable(request.Names[i], 0.0f);
     }
     const std::vector<TEquationText> equations = CollectEquations(request.Sentences);
-    TSearchRun run(request, client, eval.Variables.size());
+    TSearchRun run(request, client, equations, eval.Variables.size());
     if (request.Compiled) {
         TCompiledSides sides(eval, equations, run.Values());
-        return run.Run(sides, equations.size());
+        return run.Run(sides);
     }
     TInterpretedSides sides(eval, equations, run.DigitNames);
-    return run.Run(sides, equations.size());
+    return run.Run(sides);
 }

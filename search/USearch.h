@@ -22,6 +22,32 @@ public:
     // Called with the evaluator's error text; true when the checks of the
     // candidate (and the search) are to stop.
     virtual bool EvalError(const std::string& text) = 0;
+    // Called now and then during a long search with the work done so far out
+    // of the whole; false stops the search.
+    virtual bool Progress(std::int64_t done, std::int64_t total) {
+        (void)done;
+        (void)total;
+        return true;
+    }
+};
+
+// An equation side that cannot be evaluated: the record it stands in
+// (counted from 1) and the evaluator's error text.
+struct TSideError {
+    int Sentence = 0;
+    std::string Text;
+    bool operator==(const TSideError&) const = default;
+};
+
+// What a search found.
+struct TSearchOutcome {
+    int Solutions = 0;
+    // Each listed solution as the digits of the number, e.g. "10003".
+    std::vector<std::string> SolutionDigits;
+    // Each distinct evaluation error, in record order.
+    std::vector<TSideError> SideErrors;
+    // The user chose Cancel, or the caller stopped the search through Progress.
+    bool Cancelled = false;
 };
 
 struct TSearchRequest {
@@ -39,8 +65,9 @@ struct TSearchRequest {
 inline constexpr int MaxSolutions = 10;
 inline constexpr const char* TooManySolutionsLine =
     "Probable parsing error, only first 10 solutions shown";
+// The last line of a search stopped through the client's Progress.
+inline constexpr const char* StoppedLine = "Search stopped";
 
-// Runs the search and returns the number of solutions listed. An arithmetic
-// fault (TEvalMathError) ends it at once and passes on to the caller; the
-// lines appended before it stay with the client.
-int RunDigitSearch(const TSearchRequest& request, TSearchClient& client);
+// Runs the search. An arithmetic fault (TEvalMathError) ends it at once and
+// passes on to the caller; the lines appended before it stay with the client.
+TSearchOutcome RunDigitSearch(const TSearchRequest& request, TSearchClient& client);

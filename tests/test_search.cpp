@@ -129,6 +129,9 @@ TEST_P(TSearchTest, StopfirstEndsAtTheFirstSolution) {
     Load({5, FiveNames, {"AA = EE - 2 "}});
     EXPECT_TRUE(Form.SearchSolutions());
     EXPECT_EQ(Display(), Listing(FiveNames, {"10003"}, false));
+    EXPECT_EQ(Form.LastSearch.Solutions, 1);
+    EXPECT_EQ(Form.LastSearch.SolutionDigits, (TLines{"10003"}));
+    EXPECT_FALSE(Form.LastSearch.Cancelled);
 }
 
 TEST_P(TSearchTest, SolutionCountsAroundTheLimit) {
@@ -214,6 +217,8 @@ TEST_P(TSearchTest, ASideThatCannotBeEvaluatedNeitherRejectsNorConfirms) {
     EXPECT_EQ(Display()[2], "Solution #1");
     EXPECT_EQ(Display()[7], "EE=3");
     EXPECT_TRUE(Host.Confirmations.empty());
+    EXPECT_EQ(Form.LastSearch.SideErrors,
+              (std::vector<TSideError>{{1, "Variable BB=CC not defined"}}));
 
     // Interactively the question comes at every candidate while the answer
     // is OK: 10000 to 10093 are 94 candidates.
@@ -288,6 +293,51 @@ TEST_P(TSearchTest, AnArithmeticFaultEndsTheSearchAndKeepsTheListedLines) {
         EXPECT_EQ(Display(), Listing(FiveNames, c.ListedBefore, false));
         EXPECT_EQ(Host.BusyDepth, 0);
     }
+}
+
+// A client that stops the search at the given call of Progress.
+class TStoppingClient : public TSearchClient {
+public:
+    explicit TStoppingClient(int stopAt) : StopAt(stopAt) {}
+    TLines Lines;
+    std::vector<std::pair<std::int64_t, std::int64_t>> Calls;
+    void AppendLine(const std::string& line) override { Lines.push_back(line); }
+    bool EvalError(const std::string&) override { return false; }
+    bool Progress(std::int64_t done, std::int64_t total) override {
+        Calls.emplace_back(done, total);
+        return static_cast<int>(Calls.size()) != StopAt;
+    }
+
+private:
+    int StopAt;
+};
+
+TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
+    std::vector<TSentenceRec> sentences(1);
+    sentences[0].WorkText = "AA = 10 ";
+    TStringList names(true);
+    for (const char* name : {"AA", "BB", "CC", "DD", "EE", "FF"}) {
+        names.Add(name);
+    }
+    const TSearchRequest request{sentences, names, 6, false, GetParam() == TSearchMode::Compiled};
+
+    TStoppingClient untilTheEnd(0);
+    const TSearchOutcome whole = RunDigitSearch(request, untilTheEnd);
+    EXPECT_FALSE(whole.Cancelled);
+    EXPECT_TRUE(untilTheEnd.Lines.empty());
+    ASSERT_FALSE(untilTheEnd.Calls.empty());
+    for (std::size_t i = 0; i < untilTheEnd.Calls.size(); ++i) {
+        EXPECT_EQ(untilTheEnd.Calls[i].second, 900000);
+        EXPECT_GT(untilTheEnd.Calls[i].first, i == 0 ? 0 : untilTheEnd.Calls[i - 1].first);
+        EXPECT_LT(untilTheEnd.Calls[i].first, 900000);
+    }
+
+    TStoppingClient stopping(2);
+    const TSearchOutcome stopped = RunDigitSearch(request, stopping);
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_EQ(stopped.Solutions, 0);
+    EXPECT_EQ(stopping.Calls.size(), 2u);
+    EXPECT_EQ(stopping.Lines, (TLines{"Search stopped"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, TSearchTest,

@@ -4,6 +4,7 @@
 
 #include "eval/UEvalArith.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -182,4 +183,27 @@ bool TCompiledExpr::EvaluateOther(const float* values, float& value) const {
 
 const std::string& TCompiledExpr::ErrorText() const {
     return Error;
+}
+
+std::vector<int> TCompiledExpr::VariablesRead() const {
+    // A rejected side keeps no slots; one that runs and then fails keeps them,
+    // since its operations may still fault.
+    std::vector<int> positions;
+    for (const TSlot& slot : Slots) {
+        switch (slot.Code) {
+        case TSlotCode::LoadVar:
+        case TSlotCode::PushVar:
+        case TSlotCode::AddVar:
+        case TSlotCode::SubtractVar:
+        case TSlotCode::MultiplyVar:
+        case TSlotCode::DivideVar:
+            positions.push_back(slot.Position);
+            break;
+        default:
+            break;
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
 }

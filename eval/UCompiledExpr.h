@@ -22,6 +22,9 @@ public:
     [[gnu::always_inline]] inline bool Evaluate(const float* values, float& value) const;
     // The error text that eval.GetErrorMessage() would give right after a false result.
     const std::string& ErrorText() const;
+    // Positions in eval.Variables of the variables whose values can change the
+    // outcome, sorted and each once; empty when the outcome depends on none.
+    std::vector<int> VariablesRead() const;
 
 private:
     // One slot of the flat program. The top of the stack lives in a register; a

@@ -576,3 +576,24 @@ TEST(EvalCompiled, AgreesWithEvaluateOnRandomExpressions) {
     EXPECT_GT(rejections, 1000);
     EXPECT_GT(faults, 500);
 }
+
+TEST(EvalCompiled, ReportsTheVariablesItReads) {
+    struct TCase {
+        const char* Expression;
+        std::vector<int> Read; // positions among AA BB CC DD EE A B C
+    };
+    const TCase cases[] = {
+        {"7", {}},
+        {"CC", {2}},
+        {"EE-2", {4}},
+        {"(AA+BB)*2-CC/4", {0, 1, 2}},
+        {"C*aa+AA/C", {0, 7}},
+        {"AA(BB/CC)", {0, 1, 2}}, // runs, then fails: its division may still fault
+        {"AA+Q", {}},             // rejected whatever the values
+        {"1e39+AA", {}},          // raises whatever the values
+    };
+    for (const TCase& c : cases) {
+        const TEval eval = MakeEval();
+        EXPECT_EQ(TCompiledExpr(eval, c.Expression).VariablesRead(), c.Read) << c.Expression;
+    }
+}

@@ -1,5 +1,4 @@
 // Splitting the problem lines into phrases.
-#include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -78,24 +77,4 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     }
     ProblemNames.Clear();
     TableGrowth = 0; // the phrases start afresh
-}
-
-void TParseState::AddTableGrowth(int index, std::size_t from, std::size_t to, const char* table) {
-    if (to <= from) {
-        return;
-    }
-    if (to - from > MaxTableGrowth - TableGrowth) {
-        throw TTableGrowthError(index, table);
-    }
-    TableGrowth += to - from;
-}
-
-std::string TParseState::ReplaceTableValue(int index, const std::string& text,
-                                           const std::string& name, const std::string& value,
-                                           const char* table) {
-    if (value.size() > name.size()) {
-        AddTableGrowth(index, text.size(),
-                       ReplacedSize(text, name, value, rfReplaceAll | rfIgnoreCase), table);
-    }
-    return StringReplace(text, name, value, rfReplaceAll | rfIgnoreCase);
 }

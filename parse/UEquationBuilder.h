@@ -1,0 +1,56 @@
+// The working state of one BuildEquation call and its steps: the phrase's
+// words to a canonical text of placeholders, the OpWords patterns over it,
+// the sum tokens expanded, and the values put back.
+#pragma once
+
+#include <string>
+
+#include "parse/UParseState.h"
+#include "parse/UStringList.h"
+#include "parse/UValueSlots.h"
+
+class TEquationBuilder {
+public:
+    // Works on the record at index of state.Sentences, which it only reads:
+    // the caller writes the result back, so that a fault leaves the record
+    // as the stages before left it.
+    TEquationBuilder(TParseState& state, int index);
+
+    // The equation text of the phrase, before the record is rebuilt from it.
+    std::string Build();
+
+private:
+    // Step 1: each name "&V", each whole number "&N", each denominator word
+    // "&D", with the fixed rules for last, sum, product and same.
+    void WriteCanonicalText();
+    // "sum last N" at word j: the last N digit variables, written out.
+    void WriteSumOfLastDigits(int j, const std::string& sumWord);
+    // "same" at word j after "2": the first two digits are equal.
+    void WriteSameRule(int j, const std::string& sameWord);
+
+    // Step 2, for one OpWords entry whose name occurs in the text.
+    void ApplyOpWord(const std::string& name, const std::string& value);
+    // An opening pattern ("in 5 years ...", "3 years ago ...") may leave an
+    // operator pending for the next plain entry.
+    void StartTimeShift(const std::string& name);
+    // The pending operator wraps the last placeholder of the text.
+    void WrapLastPlaceholder();
+    std::string ReplaceAll(const std::string& name, const std::string& value);
+    // "&SUMALL" and "&SUM", as an entry brought them in.
+    void ExpandSums();
+
+    // Step 3: each kind of placeholder gets its values back, from slot 1.
+    std::string ValuesPutBack() const;
+
+    bool DigitsKnown() const;
+    const std::string& VarName(int k) const;
+
+    TParseState& State;
+    const int Index;
+    TStringList Words;
+    std::string Text;
+    TValueSlots NumberValues;
+    TValueSlots NameValues;
+    TValueSlots DenominatorValues;
+    char PendingOp = ' ';
+};

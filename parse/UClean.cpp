@@ -27,8 +27,13 @@ void TParseState::CleanSentence(int index) {
     }
     if (count != 0) {
         DigitCount = count;
+        // A position the tables leave unnamed adds nothing: the empty text
+        // would sort first and take a digit as a name.
         for (int k = 1; k <= count; ++k) {
-            ProblemNames.Add(DigitVarNames[static_cast<std::size_t>(k)]);
+            const std::string& name = DigitVarNames[static_cast<std::size_t>(k)];
+            if (!name.empty()) {
+                ProblemNames.Add(name);
+            }
         }
     }
 

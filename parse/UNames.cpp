@@ -18,11 +18,17 @@ bool TParseState::FindNames(int index) {
     }
     int at = 0;
     // "last" is spelled out exactly: a capitalised "Last" opening a phrase
-    // is taken as a name like any other unlisted first word.
-    if (!FirstWords.Find(first, at) && first != "last") {
-        if (!found) {
-            ProblemNames.Add(DigitNames.Value(first));
-            found = true;
+    // is looked up like any other unlisted first word. Only a position word
+    // the tables name brings a name in; any other opening word brings none,
+    // and the phrase has to name a variable further on.
+    if (!found && !FirstWords.Find(first, at) && first != "last") {
+        const int entry = DigitNames.IndexOfName(first);
+        if (entry >= 0) {
+            std::string name = DigitNames.ValueFromIndex(entry);
+            if (!name.empty()) {
+                ProblemNames.Add(name);
+                found = true;
+            }
         }
     }
     for (int i = 0; i < words.Count(); ++i) {

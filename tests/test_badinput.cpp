@@ -365,25 +365,25 @@ const TGrowthCase GrowthCases[] = {
     {"OpWords",
      "x=" + std::string(2047, 'y') + "\ny=" + std::string(2047, 'z') +
          "\nz=" + std::string(2047, 'w') + "\n",
-     {"Find a five digit number.", "The first digit is x."},
+     {"Find a five digit number with AA.", "The first digit is x."},
      "Sentence #2: the OpWords table grows the phrases of the problem by more than 16777216 "
      "characters"},
     // Sorted, so j, k and x in this order.
     {"DigitNames",
      "[DigitNames]\nj=" + std::string(2047, 'k') + "\nk=" + std::string(2047, 'x') +
          "\nx=" + std::string(2047, 'y') + "\n",
-     {"Find a five digit number.", "The first digit is j."},
+     {"Find a five digit number with AA.", "The first digit is j."},
      "Sentence #2: the DigitNames table grows the phrases of the problem by more than 16777216 "
      "characters"},
     {"Numbers",
      "[Numbers]\nx=" + std::string(2047, '1') + "\n",
-     {"Find a five digit number.", "The first digit is " + Repeat("x ", 400000)},
+     {"Find a five digit number with AA.", "The first digit is " + Repeat("x ", 400000)},
      "Sentence #2: the Numbers table grows the phrases of the problem by more than 16777216 "
      "characters"},
     // One value met in every phrase adds up over the problem.
     {"NumbersInEveryPhrase",
      "[Numbers]\nx=" + std::string(2047, '1') + "\n",
-     {"Find a five digit number.", Repeat("x. ", 9000)},
+     {"Find a five digit number with AA.", Repeat("AA x. ", 9000)},
      "Sentence #8202: the Numbers table grows the phrases of the problem by more than 16777216 "
      "characters"},
 };

@@ -71,13 +71,14 @@ TEST(CleanSentence, RewritesEachPhraseByTheTables) {
     }
 }
 
-TEST(CleanSentence, MissingSixthNameAddsTheEmptyName) {
+TEST(CleanSentence, MissingSixthNameAddsNoEmptyName) {
     TParseState state;
     state.LoadTablesContent("[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\n");
     state.SplitSentences({"Find a six digit number x"});
     state.ProblemNames.Add("bb"); // present in another case: BB is not added again
     state.CleanSentence(0);
-    EXPECT_EQ(Items(state.ProblemNames), (TLines{"", "AA", "bb", "CC", "DD", "EE"}));
+    EXPECT_EQ(state.DigitCount, 6);
+    EXPECT_EQ(Items(state.ProblemNames), (TLines{"AA", "bb", "CC", "DD", "EE"}));
 }
 
 TEST(CleanSentence, KeepsTheDelimitersOfTheCleanedText) {

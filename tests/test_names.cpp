@@ -1,7 +1,10 @@
 // Name finding and number conversion.
 #include <gtest/gtest.h>
 
+#include "UScriptedHost.h"
+#include "UTempDir.h"
 #include "UTestText.h"
+#include "app/UForm1.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
@@ -25,15 +28,16 @@ const TCase Cases[] = {
     {"a known first word adds nothing", {"AA", "is", "3"}, {"AA"}, true, {"AA"}},
     {"a listed first word and no names", {"IS", "3", "more"}, {}, false, {}},
     {"exactly last", {"last", "is", "3"}, {}, false, {}},
-    {"Last is taken as a name", {"Last", "is", "3"}, {}, true, {""}},
-    {"sum is taken as a name", {"sum", "of", "BB"}, {}, true, {""}},
+    {"Last, not in DigitNames, is no name", {"Last", "is", "3"}, {}, false, {}},
+    {"an unknown first word adds no name", {"sum", "of", "first"}, {}, false, {}},
+    {"an unknown first word, a known name later", {"product", "of", "BB"}, {"BB"}, true, {"BB"}},
     {"a first word found in DigitNames", {"FIRST", "is", "3"}, {}, true, {"AA"}},
     {"Capitalize from the second word", {"is", "aa", "less", "than", "AA"}, {}, true, {"aa"}},
     {"Capitalize as the first word goes through the first-word rule",
      {"aa", "is", "3"},
      {},
-     true,
-     {""}},
+     false,
+     {}},
     {"the table's spelling is added", {"if", "TOM", "is"}, {}, true, {"Tom"}},
     {"first word known, later Capitalize word added",
      {"AA", "is", "tom"},
@@ -60,16 +64,72 @@ TEST(FindNames, DecidesAndRecordsTheNames) {
     }
 }
 
-TEST(FindNames, EmptyFirstWordsTakesEveryFirstWordButLast) {
+TEST(FindNames, EmptyFirstWordsLooksUpEveryFirstWordButLast) {
     TParseState state;
+    state.LoadTablesContent("[DigitNames]\nthe=TT\nlast=LL\n");
     state.Sentences.resize(2);
     state.Sentences[0].Words.Add("the");
     state.Sentences[1].Words.Add("last");
     EXPECT_TRUE(state.FindNames(0));
-    EXPECT_EQ(Items(state.ProblemNames), (TLines{""}));
+    EXPECT_EQ(Items(state.ProblemNames), (TLines{"TT"}));
     state.ProblemNames.Clear();
     EXPECT_FALSE(state.FindNames(1));
     EXPECT_TRUE(state.ProblemNames.Empty());
+}
+
+// An entry whose value is empty (a list filled by hand; a load deletes such
+// entries) names nothing either.
+TEST(FindNames, AnEmptyDigitNamesValueIsNoName) {
+    TParseState state;
+    state.DigitNames.Add("first=");
+    state.Sentences.resize(1);
+    state.Sentences[0].Words.Add("first");
+    EXPECT_FALSE(state.FindNames(0));
+    EXPECT_TRUE(state.ProblemNames.Empty());
+}
+
+// Through the parse pass: an opening word the tables do not know, and tables
+// without a sixth position, leave no empty name to take the first digit.
+TEST(ParseProblem, TheEmptyTextIsNeverAName) {
+    const std::string tables = "[FirstWords]\nthe=\n"
+                               "[UnNeeded]\nthe=\ndigits=\ndigit=\nof=\n"
+                               "[Numbers]\neight=8\nthree=3\n"
+                               "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\n"
+                               "fourth=DD\nfifth=EE\nlast=EE\n"
+                               "[OpWords]\nproduct &V and &V is &N=&V * &V = &N\n"
+                               "&V is &N=&V = &N\n";
+    const struct {
+        const char* Title;
+        TLines Problem;
+        TLines Names;
+        TLines Equations; // WorkText of each record
+    } cases[] = {
+        {"an unknown opening word",
+         {"Find a five digit number meeting these conditions.",
+          "product of the first and last digits is eight.", "meeting nothing."},
+         {"AA", "BB", "CC", "DD", "EE"},
+         {"meeting se conditions ", "AA * EE = 8 ", "meeting nothing "}},
+        {"no sixth position in the tables",
+         {"Find a six digit number where the first digit is three."},
+         {"AA", "BB", "CC", "DD", "EE"},
+         {"where AA = 3 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TScriptedHost host;
+        TTempDir dir;
+        TForm1 form(host, dir.Dir());
+        form.TablesLoaded = form.LoadTables(dir.Write("tables.ini", tables));
+        form.problem.Lines = c.Problem;
+        ASSERT_TRUE(form.ParseProblem());
+        EXPECT_EQ(Items(form.ProblemNames), c.Names);
+        TLines equations;
+        for (const TSentenceRec& rec : form.Sentences) {
+            equations.push_back(rec.WorkText);
+        }
+        EXPECT_EQ(equations, c.Equations);
+        EXPECT_TRUE(host.Messages.empty());
+    }
 }
 
 TEST(ConvertNumbers, ReplacesWholeWordsOnly) {

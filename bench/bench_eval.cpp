@@ -68,7 +68,50 @@ void BM_SetDigitsOnly(benchmark::State& state) {
     }
 }
 
+// Long sides, as table values can grow a phrase: converting one must take time in
+// proportion to its length. Each shape at 1 MiB and at its full size shows it.
+std::string NestedParentheses(std::size_t bytes) {
+    return std::string(bytes / 2, '(') + "AA" + std::string(bytes / 2, ')');
+}
+std::string ParenthesisPairs(std::size_t bytes) {
+    std::string side;
+    side.reserve(bytes);
+    while (side.size() + 2 <= bytes) {
+        side += "()";
+    }
+    return side;
+}
+std::string Operands(std::size_t count) {
+    std::string side = "AA";
+    side.reserve(3 * count);
+    for (std::size_t i = 1; i < count; ++i) {
+        side += "+BB";
+    }
+    return side;
+}
+
+void BM_ConvertLong(benchmark::State& state, const std::string& side) {
+    TEval eval = MakeEval();
+    for (auto _ : state) {
+        float value = 0.0f;
+        benchmark::DoNotOptimize(eval.Evaluate(side, value));
+    }
+    state.counters["MiB"] = static_cast<double>(side.size()) / (1 << 20);
+}
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
 } // namespace
+
+BENCHMARK_CAPTURE(BM_ConvertLong, nested_1MiB, NestedParentheses(MiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConvertLong, nested_16MiB, NestedParentheses(16 * MiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConvertLong, pairs_1MiB, ParenthesisPairs(MiB))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConvertLong, pairs_16MiB, ParenthesisPairs(16 * MiB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConvertLong, operands_1MiB, Operands(MiB / 3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConvertLong, operands_1M, Operands(1000000))->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_Evaluate, typical, TypicalSide);
 BENCHMARK_CAPTURE(BM_Compiled, typical, TypicalSide);

@@ -7,13 +7,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-const char* const FailedToEvaluate = "System error, validate expression failed to evaluate";
-
-} // namespace
-
 TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
+    static_assert(MergedCodesFollowOperations());
     // The conversion depends on the names only, never on the values, so its whole
     // outcome (rejection, text, overflowing constant) is known once and for all.
     TEval scratch;
@@ -33,23 +28,20 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
         return;
     }
 
-    const auto isPush = [](TSlotCode code) {
-        return code == TSlotCode::PushVar || code == TSlotCode::PushConst;
-    };
-    std::size_t depth = 0;
-    bool refused = false;
+    // A converted list has passed the shape walk, so the stack is empty only
+    // before its first operand and every operator finds its operands.
+    const TEval::TPostfixShape shape = TEval::MeasurePostfix(scratch.Postfix);
+    if (shape.Fault != TEval::TPostfixShape::TFault::None) {
+        Outcome = TOutcome::Rejected; // cannot come out of a successful conversion
+        Error = TEvalText::FailedToEvaluate;
+        return;
+    }
     for (const TEval::TPostfixEntry& entry : scratch.Postfix) {
         const TOpObj& obj = entry.Obj;
         if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
             const bool isVariable = obj.Kind == TTokenKind::Variable;
-            if (depth == TEval::StackRoom ||
-                (isVariable && (obj.Position() < 0 || static_cast<std::size_t>(obj.Position()) >=
-                                                          eval.Variables.size()))) {
-                refused = true; // cannot come out of a successful conversion
-                break;
-            }
             TSlot slot{};
-            if (depth == 0) {
+            if (Slots.empty()) {
                 slot.Code = isVariable ? TSlotCode::LoadVar : TSlotCode::LoadConst;
             } else {
                 slot.Code = isVariable ? TSlotCode::PushVar : TSlotCode::PushConst;
@@ -57,37 +49,24 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
             slot.Position = isVariable ? obj.Position() : 0;
             slot.Number = isVariable ? 0.0f : obj.Number();
             Slots.push_back(slot);
-            ++depth;
             continue;
         }
         const auto op = static_cast<std::uint8_t>(obj.OpCode);
-        if (obj.Kind != TTokenKind::Operator || op > static_cast<std::uint8_t>(TOpCode::Divide) ||
-            depth < 2) {
-            refused = true; // cannot come out of a successful conversion either
-            break;
-        }
         // Pushing an operand and applying the operator at once does the same
         // operations in the same order, so values and faults stay the same.
-        if (!Slots.empty() && isPush(Slots.back().Code)) {
-            const bool fromVariable = Slots.back().Code == TSlotCode::PushVar;
-            const auto base =
-                static_cast<std::uint8_t>(fromVariable ? TSlotCode::AddVar : TSlotCode::AddConst);
-            Slots.back().Code = static_cast<TSlotCode>(base + op);
+        const TSlotCode last = Slots.back().Code;
+        if (last == TSlotCode::PushVar || last == TSlotCode::PushConst) {
+            const TSlotCode base =
+                last == TSlotCode::PushVar ? TSlotCode::AddVar : TSlotCode::AddConst;
+            Slots.back().Code = static_cast<TSlotCode>(static_cast<std::uint8_t>(base) + op);
         } else {
             Slots.push_back(
                 {static_cast<TSlotCode>(static_cast<std::uint8_t>(TSlotCode::Add) + op), 0, 0.0f});
         }
-        --depth;
     }
-    if (refused) {
-        Slots.clear();
-        Outcome = TOutcome::Rejected;
-        Error = FailedToEvaluate;
-        return;
-    }
-    Outcome = depth == 1 ? TOutcome::Value : TOutcome::RunsThenFails;
+    Outcome = shape.Depth == 1 ? TOutcome::Value : TOutcome::RunsThenFails;
     if (Outcome == TOutcome::RunsThenFails) {
-        Error = FailedToEvaluate;
+        Error = TEvalText::FailedToEvaluate;
         return;
     }
     // With one value left, a second slot can only be an operation on the first.
@@ -125,40 +104,15 @@ float TCompiledExpr::Run(const float* values) const {
             top = slot->Number;
             break;
         case TSlotCode::Add:
-            top = EvalArith::Add(stack[--below], top);
-            break;
         case TSlotCode::Subtract:
-            top = EvalArith::Subtract(stack[--below], top);
-            break;
         case TSlotCode::Multiply:
-            top = EvalArith::Multiply(stack[--below], top);
-            break;
         case TSlotCode::Divide:
-            top = EvalArith::Divide(stack[--below], top);
+            top = EvalArith::Apply(static_cast<TOpCode>(static_cast<std::uint8_t>(slot->Code) -
+                                                        static_cast<std::uint8_t>(TSlotCode::Add)),
+                                   stack[--below], top);
             break;
-        case TSlotCode::AddVar:
-            top = EvalArith::Add(top, values[slot->Position]);
-            break;
-        case TSlotCode::SubtractVar:
-            top = EvalArith::Subtract(top, values[slot->Position]);
-            break;
-        case TSlotCode::MultiplyVar:
-            top = EvalArith::Multiply(top, values[slot->Position]);
-            break;
-        case TSlotCode::DivideVar:
-            top = EvalArith::Divide(top, values[slot->Position]);
-            break;
-        case TSlotCode::AddConst:
-            top = EvalArith::Add(top, slot->Number);
-            break;
-        case TSlotCode::SubtractConst:
-            top = EvalArith::Subtract(top, slot->Number);
-            break;
-        case TSlotCode::MultiplyConst:
-            top = EvalArith::Multiply(top, slot->Number);
-            break;
-        case TSlotCode::DivideConst:
-            top = EvalArith::Divide(top, slot->Number);
+        default:
+            top = Operate(*slot, top, values);
             break;
         }
     }

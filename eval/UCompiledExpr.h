@@ -47,6 +47,27 @@ private:
         MultiplyConst,
         DivideConst
     };
+    // A merged slot is made by counting the operation's code from the first code
+    // of its kind, so each kind must list the four operations in their own order.
+    static constexpr bool MergedCodesFollowOperations() {
+        const TOpCode operations[] = {TOpCode::Add, TOpCode::Subtract, TOpCode::Multiply,
+                                      TOpCode::Divide};
+        const TSlotCode kinds[][4] = {
+            {TSlotCode::Add, TSlotCode::Subtract, TSlotCode::Multiply, TSlotCode::Divide},
+            {TSlotCode::AddVar, TSlotCode::SubtractVar, TSlotCode::MultiplyVar,
+             TSlotCode::DivideVar},
+            {TSlotCode::AddConst, TSlotCode::SubtractConst, TSlotCode::MultiplyConst,
+             TSlotCode::DivideConst}};
+        for (const auto& kind : kinds) {
+            for (int i = 0; i < 4; ++i) {
+                if (static_cast<int>(kind[i]) - static_cast<int>(kind[0]) !=
+                    static_cast<int>(operations[i])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
     struct TSlot {
         TSlotCode Code;
         std::int32_t Position;

@@ -9,9 +9,6 @@
 
 namespace {
 
-const char* const MissingOperandAtEnd = "Missing operand at end";
-const char* const IntermediateResult = "Intermediate result";
-
 bool IsOperatorChar(char c) {
     return c == '(' || c == ')' || c == '*' || c == '+' || c == '-' || c == '/';
 }
@@ -162,7 +159,7 @@ bool TEval::Evaluate(const std::string& expression, float& value) {
         value = ResultValue;
         return true;
     }
-    SetError("System error, validate expression failed to evaluate");
+    SetError(TEvalText::FailedToEvaluate);
     return false;
 }
 
@@ -200,26 +197,27 @@ std::int64_t TEval::InputPriority(const std::string& op) {
     return -1;
 }
 
-std::string TEval::NextToken(std::string& rest) {
-    if (rest.empty()) {
+std::string TEval::NextToken(const std::string& text, std::size_t& position) {
+    const std::size_t n = text.size();
+    if (position >= n) {
         return {};
     }
-    if (IsOperatorChar(rest[0])) {
-        if (rest.size() == 1 && rest[0] != ')') {
+    const char first = text[position];
+    if (IsOperatorChar(first)) {
+        if (position + 1 == n && first != ')') {
             // A trailing operator has nothing to work on; it stays unread.
-            SetError(MissingOperandAtEnd);
+            SetError(TEvalText::MissingOperandAtEnd);
             return {};
         }
-        std::string token(1, rest[0]);
-        rest.erase(0, 1);
-        return token;
+        ++position;
+        return std::string(1, first);
     }
-    std::size_t end = 1;
-    while (end < rest.size() && rest[end] != ' ' && !IsOperatorChar(rest[end])) {
+    std::size_t end = position + 1;
+    while (end < n && text[end] != ' ' && !IsOperatorChar(text[end])) {
         ++end;
     }
-    std::string token = rest.substr(0, end);
-    rest.erase(0, end);
+    std::string token = text.substr(position, end - position);
+    position = end;
     return token;
 }
 
@@ -280,9 +278,10 @@ TOpObj TEval::MakeToken(const std::string& token) {
 }
 
 bool TEval::CheckParentheses(const std::string& text) {
-    std::string rest = text;
+    std::size_t position = 0;
     long long depth = 0;
-    for (std::string token = NextToken(rest); !token.empty(); token = NextToken(rest)) {
+    for (std::string token = NextToken(text, position); !token.empty();
+         token = NextToken(text, position)) {
         if (token[0] == '(') {
             ++depth;
         } else if (token[0] == ')') {
@@ -308,8 +307,8 @@ bool TEval::BuildPostfix() {
     if (!CheckParentheses(s)) {
         return false;
     }
-    const std::string spaceFree = s;
-    std::string token = NextToken(s);
+    std::size_t position = 0;
+    std::string token = NextToken(s, position);
     Postfix.clear();
     std::array<TOpObj, StackRoom> operators;
     std::size_t operatorCount = 0;
@@ -321,7 +320,7 @@ bool TEval::BuildPostfix() {
         Postfix.push_back({std::move(text), std::move(top)});
     };
     const auto outOfOrder = [&] {
-        SetError(std::string("Parentheses out of order in expression") + '\r' + spaceFree);
+        SetError(std::string("Parentheses out of order in expression") + '\r' + s);
     };
     // An operator without an operand on each side is only reported once the whole
     // text has converted, so that the reasons above keep their precedence. Caught
@@ -348,7 +347,7 @@ bool TEval::BuildPostfix() {
         if (obj.Kind == TTokenKind::Operator && !isParen && (atStart || previous == "(")) {
             noteShapeError("Missing operand before operator \"" + token + "\"");
         } else if (obj.OpCode == TOpCode::CloseParen && previous == "(") {
-            noteShapeError("Empty parentheses in expression");
+            noteShapeError(TEvalText::EmptyParentheses);
         } else if (obj.OpCode == TOpCode::CloseParen && previous != " " && previous != ")") {
             noteShapeError("Missing operand after operator \"" + previous + "\"");
         }
@@ -376,13 +375,12 @@ bool TEval::BuildPostfix() {
                 popOperator();
             }
             if (operatorCount == StackRoom) {
-                SetError("Expression nested too deeply, more than 10 operators and "
-                         "parentheses waiting");
+                SetError(TEvalText::NestedTooDeeply);
                 return false;
             }
             operators[operatorCount++] = std::move(obj);
         }
-        token = NextToken(s);
+        token = NextToken(s, position);
     }
     while (operatorCount > 0) {
         if (operators[operatorCount - 1].OpCode == TOpCode::OpenParen) {
@@ -403,28 +401,58 @@ bool TEval::BuildPostfix() {
     return true;
 }
 
+TEval::TPostfixShape TEval::MeasurePostfix(const std::vector<TPostfixEntry>& postfix) {
+    TPostfixShape shape;
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < postfix.size(); ++i) {
+        const TOpObj& obj = postfix[i].Obj;
+        TPostfixShape::TFault fault = TPostfixShape::TFault::None;
+        if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
+            if (depth == StackRoom) {
+                fault = TPostfixShape::TFault::TooComplex;
+            } else {
+                ++depth;
+            }
+        } else if (obj.Kind == TTokenKind::Operator &&
+                   static_cast<std::uint8_t>(obj.OpCode) <=
+                       static_cast<std::uint8_t>(TOpCode::Divide)) {
+            if (depth < 2) {
+                fault = TPostfixShape::TFault::MissingOperand;
+            } else {
+                --depth;
+            }
+        } else {
+            fault = TPostfixShape::TFault::NotAnEntry;
+        }
+        if (fault != TPostfixShape::TFault::None) {
+            shape.Fault = fault;
+            shape.At = i;
+            return shape;
+        }
+    }
+    shape.Depth = depth;
+    return shape;
+}
+
 // Every operator must find its two operands, and no more than StackRoom operands
 // may wait at once. A list that leaves other than one value (nothing, or operands
 // side by side) is judged by the evaluation itself.
 bool TEval::CheckPostfixShape() {
-    std::size_t depth = 0;
-    for (const TPostfixEntry& entry : Postfix) {
-        if (entry.Obj.Kind == TTokenKind::Operator) {
-            if (depth < 2) {
-                // Only a last operator whose right operand was cut off gets here.
-                SetError("Missing operand after operator \"" + entry.Text + "\"");
-                return false;
-            }
-            --depth;
-        } else {
-            if (depth == StackRoom) {
-                SetError("Expression too complex, more than 10 operands waiting");
-                return false;
-            }
-            ++depth;
-        }
+    const TPostfixShape shape = MeasurePostfix(Postfix);
+    switch (shape.Fault) {
+    case TPostfixShape::TFault::None:
+        return true;
+    case TPostfixShape::TFault::MissingOperand:
+        // After a conversion, only a last operator whose right operand was cut off.
+        SetError("Missing operand after operator \"" + Postfix[shape.At].Text + "\"");
+        return false;
+    case TPostfixShape::TFault::TooComplex:
+        SetError(TEvalText::TooComplex);
+        return false;
+    default:
+        SetError("System error, unexpected token " + Postfix[shape.At].Text);
+        return false;
     }
-    return true;
 }
 
 float TEval::ValueOf(const TOpObj& obj) const {
@@ -439,19 +467,20 @@ bool TEval::EvaluatePostfix() {
     if (!PostfixReady) {
         // A list evaluated once holds intermediate results, and a rejected one is
         // incomplete: neither may give a value.
-        SetError("System error, no converted expression to evaluate");
+        SetError(TEvalText::NoConvertedExpression);
         return false;
     }
     PostfixReady = false;
+    // The list is open to the caller, so its shape is checked again before the
+    // stack below relies on it.
+    if (!CheckPostfixShape()) {
+        return false;
+    }
     std::array<TOpObj*, StackRoom> operands{};
     std::size_t depth = 0;
     for (TPostfixEntry& entry : Postfix) {
         TOpObj& obj = entry.Obj;
         if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
-            if (depth == StackRoom) {
-                SetError("Expression too complex, more than 10 operands waiting");
-                return false;
-            }
             if (obj.Kind == TTokenKind::Variable &&
                 (obj.Position() < 0 ||
                  static_cast<std::size_t>(obj.Position()) >= Variables.size())) {
@@ -459,26 +488,17 @@ bool TEval::EvaluatePostfix() {
                 return false;
             }
             operands[depth++] = &obj;
-        } else if (obj.Kind == TTokenKind::Operator &&
-                   static_cast<std::uint8_t>(obj.OpCode) <=
-                       static_cast<std::uint8_t>(TOpCode::Divide)) {
-            if (depth < 2) {
-                SetError("Missing operand for operator \"" + entry.Text + "\"");
-                return false;
-            }
+        } else {
             TOpObj& right = *operands[--depth];
             TOpObj& left = *operands[depth - 1];
             const float result = EvalArith::Apply(obj.OpCode, ValueOf(left), ValueOf(right));
             left.Kind = TTokenKind::Constant;
-            left.Text = IntermediateResult;
+            left.Text = TEvalText::IntermediateResult;
             left.SetNumber(result);
-        } else {
-            SetError("System error, unexpected token " + entry.Text);
-            return false;
         }
     }
     if (depth != 1) {
-        SetError("System error, too many operands");
+        SetError(TEvalText::TooManyOperands);
         return false;
     }
     ResultValue = ValueOf(*operands[0]);

@@ -26,6 +26,23 @@ private:
     const char* Text;
 };
 
+// The texts of the rejections that name no token. Both evaluation paths give
+// them, so they are declared once, beside the fault texts.
+struct TEvalText {
+    static constexpr const char* FailedToEvaluate =
+        "System error, validate expression failed to evaluate";
+    static constexpr const char* MissingOperandAtEnd = "Missing operand at end";
+    static constexpr const char* TooManyOperands = "System error, too many operands";
+    static constexpr const char* NoConvertedExpression =
+        "System error, no converted expression to evaluate";
+    static constexpr const char* TooComplex =
+        "Expression too complex, more than 10 operands waiting";
+    static constexpr const char* NestedTooDeeply =
+        "Expression nested too deeply, more than 10 operators and parentheses waiting";
+    static constexpr const char* EmptyParentheses = "Empty parentheses in expression";
+    static constexpr const char* IntermediateResult = "Intermediate result";
+};
+
 enum class TTokenKind : std::uint8_t { Variable = 0, Constant = 1, Operator = 2, Invalid = 3 };
 
 enum class TOpCode : std::uint8_t {
@@ -87,8 +104,19 @@ public:
     static std::int64_t StackPriority(const std::string& op);
     static std::int64_t InputPriority(const std::string& op);
 
+    // What a postfix list does to the operand stack, from the one walk over it
+    // that every reader of a list relies on.
+    struct TPostfixShape {
+        enum class TFault : std::uint8_t { None, MissingOperand, TooComplex, NotAnEntry };
+        TFault Fault = TFault::None;
+        std::size_t At = 0;    // the entry at fault
+        std::size_t Depth = 0; // operands left at the end, when there is no fault
+    };
+    static TPostfixShape MeasurePostfix(const std::vector<TPostfixEntry>& postfix);
+
 private:
-    std::string NextToken(std::string& rest);
+    // Reads the token that starts at position and moves position past it.
+    std::string NextToken(const std::string& text, std::size_t& position);
     TOpObj MakeToken(const std::string& token);
     bool CheckParentheses(const std::string& text);
     bool CheckPostfixShape();

@@ -207,6 +207,7 @@ TEST(EvalValues, SinglePrecisionResults) {
         {"AA+", 3.0f},
         {"AA-BB", -1.0f},
         {"((((((((((AA))))))))))", 3.0f},
+        // Equal in binary32, though they would differ in double precision.
         {"0.1+0.2", 0.300000011920928955078125f},
         {"0.3", 0.300000011920928955078125f},
         {"1/10+2/10", 0.300000011920928955078125f},
@@ -217,9 +218,6 @@ TEST(EvalValues, SinglePrecisionResults) {
         TEval eval = MakeEval();
         EXPECT_EQ(EvaluateBoth(eval, c.Expression), Value(c.Expected)) << c.Expression;
     }
-    // The equalities above hold in binary32 only.
-    EXPECT_NE(0.1 + 0.2, 0.3);
-    EXPECT_NE(1.0 / 10 + 2.0 / 10, 3.0 / 10);
 }
 
 TEST(EvalValues, GradualUnderflowIsKept) {

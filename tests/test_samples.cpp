@@ -181,6 +181,17 @@ const TWording Wordings[] = {
     {"the first two digits are equal", "224831", "264831"},
     {"the first and second digits are the same", "224831", "264831"},
     {"the third digit is the same as the sixth", "264834", "264831"},
+    {"the leftmost digit is two less than the third", "264831", "364831"},
+    {"the rightmost digit is one less than the first", "264831", "264832"},
+    {"the third digit is the average of the first and second digits", "264831", "265831"},
+    {"the third digit is the average of the first three digits", "264831", "265831"},
+    {"subtracting the first digit from the second digit gives the third digit", "264831", "265831"},
+    {"add the first digit to the third digit to get the second digit", "264831", "274831"},
+    {"all six digits add up to 24", "264831", "264832"},
+    {"the sum of the six digits is 24", "264831", "264832"},
+    {"adding all six digits gives 24", "264831", "264832"},
+    {"the digits of the number total 24", "264831", "264832"},
+    {"if the sum of all the digits is 24", "264831", "264832"},
 };
 
 // Whether both sides of an equation agree for the digits of a number.

@@ -5,8 +5,10 @@
 // with one of the faults it may raise; a silent (batch) pass leaves the same
 // records as a traced one; and the search gives the same lines, boxes and
 // fault whether it converts each equation once or evaluates the text anew.
-// The search tries at most 90 candidates: the harness caps the digit count
-// at 2, so that one input costs milliseconds, not seconds.
+// One input costs milliseconds, not seconds: under libFuzzer only its first
+// InputCap bytes are read (a table value of a few hundred characters put in
+// for a few hundred words still makes a phrase of some 100 KB), and the search
+// tries at most 90 candidates, the harness capping the digit count at 2.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "app/UForm1.h"
 #include "app/UTextFile.h"
 #include "eval/UTEval.h"
+#include "fuzz/UInputCap.h"
 #include "parse/UParseErrors.h"
 #include "tests/UScriptedHost.h"
 
@@ -49,6 +52,11 @@ const char* const FixedTables = "[FirstWords]\n"
                                 "product &V &V=&V * &V\n";
 
 const std::string_view Separator = "\n====\n";
+
+// Room for a few extra table lines and a problem of several sentences; the
+// cost of cleaning grows with table keys times phrase length, that of a
+// table value with its length times the words it replaces.
+constexpr TInputCap InputCap{1024, 0};
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "parse invariant broken: %s\n", what);
@@ -154,7 +162,7 @@ TSearchRecord Search(TForm1& form, TScriptedHost& host, TSearchMode mode) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string_view input = CappedInput(data, size, InputCap);
     std::string_view problemText = input;
     TScriptedHost host;
     TForm1 form(host, "/nonexistent/");

@@ -3,7 +3,11 @@
 // name=value lists without repeated names or empty values, the key lists
 // within the key buffer, the values within the value buffer, the digit
 // variable names taken from DigitNames; and that loading the same file a
-// second time changes nothing. Any breach aborts.
+// second time changes nothing. Any breach aborts. Reading a section costs
+// about the square of its entries, so under libFuzzer only the first
+// InputCap bytes and lines of an input are read: room for a value cut at the
+// value buffer, not for thousands of keys (the committed seeds that fill the
+// key buffer are replayed whole).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +18,14 @@
 #include <unordered_set>
 
 #include "app/UForm1.h"
+#include "fuzz/UInputCap.h"
 #include "parse/UIniFile.h"
 #include "parse/UTextOps.h"
 #include "tests/UScriptedHost.h"
 
 namespace {
+constexpr TInputCap InputCap{4096, 128};
+
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "tables invariant broken: %s\n", what);
     std::abort();
@@ -131,10 +138,11 @@ void Check(const TForm1& form) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input = CappedInput(data, size, InputCap);
     const std::string& path = ScratchFile();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.write(input.data(), static_cast<std::streamsize>(input.size()));
         if (!out) {
             Fail("cannot write the scratch file");
         }

@@ -28,6 +28,11 @@ public:
     // Variable names of the digit positions first to sixth, at 1 to 6.
     std::array<std::string, 7> DigitVarNames;
 
+    // --- the optional tables of splitting: where a phrase holds two clauses
+    // (see TClauseBreaker)
+    TStringList ClauseBreaks;
+    TStringList ClauseVerbs;
+
     std::string ProblemText;
     int DigitCount = 0;
     // Characters that table values have added to the phrases since the last

@@ -1,4 +1,5 @@
 // Splitting the problem lines into phrases.
+#include "parse/UClauses.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -10,7 +11,58 @@ struct TPhraseSpan {
     std::size_t End = 0;   // offset just past the delimiter of the last word
     int WordCount = 0;
     std::size_t WordBytes = 0;
+    std::string ClauseEntry; // the ClauseBreaks entry the phrase was cut before
 };
+
+// The spans again, with each phrase that holds two clauses cut in two.
+std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
+                                    const std::vector<TPhraseSpan>& spans,
+                                    const TClauseBreaker& breaker) {
+    std::vector<TPhraseSpan> out;
+    out.reserve(spans.size());
+    std::vector<std::string_view> words;
+    for (const TPhraseSpan& span : spans) {
+        const std::string_view text =
+            std::string_view(problemText).substr(span.Begin, span.End - span.Begin);
+        words.clear();
+        TWordScanner scanner(text, SplitDelimiters);
+        std::string_view word;
+        char delimiter = ' ';
+        while (scanner.Next(word, delimiter)) {
+            words.push_back(word);
+        }
+        const bool comment = !words.empty() && words.front().starts_with("//");
+        const std::vector<TClauseBreaker::TCut> cuts =
+            comment ? std::vector<TClauseBreaker::TCut>{} : breaker.Cuts(words);
+        if (cuts.empty()) {
+            out.push_back(span);
+            continue;
+        }
+        const auto offset = [&](std::string_view w) {
+            return static_cast<std::size_t>(w.data() - problemText.data());
+        };
+        std::size_t from = 0;
+        std::string entry;
+        for (std::size_t c = 0; c <= cuts.size(); ++c) {
+            const std::size_t to = c < cuts.size() ? cuts[c].Word : words.size();
+            TPhraseSpan part;
+            part.Begin = offset(words[from]);
+            part.End =
+                c < cuts.size() ? offset(words[to - 1]) + words[to - 1].size() + 1 : span.End;
+            part.WordCount = static_cast<int>(to - from);
+            for (std::size_t k = from; k < to; ++k) {
+                part.WordBytes += words[k].size();
+            }
+            part.ClauseEntry = c == 0 ? span.ClauseEntry : entry;
+            out.push_back(std::move(part));
+            if (c < cuts.size()) {
+                entry = cuts[c].Entry;
+                from = to;
+            }
+        }
+    }
+    return out;
+}
 } // namespace
 
 void TParseState::SplitSentences(const std::vector<std::string>& lines) {
@@ -34,8 +86,9 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         bool newRecord = true;
         while (scanner.Next(word, delimiter)) {
             if (newRecord) {
-                spans.push_back(
-                    {static_cast<std::size_t>(word.data() - ProblemText.data()), 0, 0, 0});
+                TPhraseSpan span;
+                span.Begin = static_cast<std::size_t>(word.data() - ProblemText.data());
+                spans.push_back(std::move(span));
                 newRecord = false;
             }
             TPhraseSpan& span = spans.back();
@@ -44,6 +97,10 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             span.End = static_cast<std::size_t>(word.data() - ProblemText.data()) + word.size() + 1;
             newRecord = PhraseEndMarks.Has(delimiter);
         }
+    }
+
+    if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs); !breaker.Empty()) {
+        spans = CutClauses(ProblemText, spans, breaker);
     }
 
     Sentences.resize(spans.size());
@@ -73,6 +130,10 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             rec.RawText.push_back(delimiter);
             rec.WorkText.append(word);
             rec.WorkText.push_back(' ');
+        }
+        if (!span.ClauseEntry.empty()) {
+            const std::string& before = Sentences[i - 1].RawText;
+            rec.Explain.push_back({"clause", span.ClauseEntry, Trim(before)});
         }
     }
     ProblemNames.Clear();

@@ -55,4 +55,6 @@ void TParseState::LoadTablesContent(const std::string& content) {
     }
     MergeNameValues(ini, "Denominators", Denominators, true);
     MergeNameValues(ini, "OpWords", OpWords, false);
+    ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false);
+    ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false);
 }

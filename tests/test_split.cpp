@@ -139,3 +139,98 @@ TEST(NextWord, ScannerGivesWhatRepeatedCallsGive) {
         }
     }
 }
+
+namespace {
+const char* const ClauseTables = "[ClauseBreaks]\n"
+                                 "and=\nand the=\nand its=\nbut=\n"
+                                 "[ClauseVerbs]\n"
+                                 "is=\nare=\nadd up to=\n";
+
+// The RawText of each record, and the clause entries each one carries.
+struct TClauseCase {
+    const char* Title;
+    TLines Lines;
+    TLines RawTexts;
+    std::vector<TExplainEntry> Explain; // of all records, in order
+};
+
+const TClauseCase ClauseCases[] = {
+    {"two clauses joined by and",
+     {"the first digit is 3 and the second digit is 4."},
+     {"the first digit is 3 ", "and the second digit is 4."},
+     {{"clause", "and the", "the first digit is 3"}}},
+    {"and between two digits of one clause",
+     {"the sum of the first and the second digits is 9."},
+     {"the sum of the first and the second digits is 9."},
+     {}},
+    {"a second name after the verb is no clause",
+     {"the first digit is the sum of the second and the third digit, the fifth is 1."},
+     {"the first digit is the sum of the second and the third digit,", "the fifth is 1."},
+     {}},
+    {"the cut between two verbs is at the entry of most words",
+     {"the first digit is 3 and the second and third digits are 4."},
+     {"the first digit is 3 ", "and the second and third digits are 4."},
+     {{"clause", "and the", "the first digit is 3"}}},
+    {"and so when it comes last",
+     {"the first digit is the sum of the second and third digits and the fourth is 5."},
+     {"the first digit is the sum of the second and third digits ", "and the fourth is 5."},
+     {{"clause", "and the", "the first digit is the sum of the second and third digits"}}},
+    {"three clauses, letter case ignored, a verb of two words",
+     {"AA is 1 AND ITS BB is 2 but", "CC and DD add up to 3"},
+     {"AA is 1 ", "AND ITS BB is 2 ", "but CC and DD add up to 3 "},
+     {{"clause", "and its", "AA is 1"}, {"clause", "but", "AND ITS BB is 2"}}},
+    {"a phrase is never cut before its first word",
+     {"and the first is 3, and the second is 4."},
+     {"and the first is 3,", "and the second is 4."},
+     {}},
+    {"a comment is not cut", {"// x is 1 and the y is 2."}, {"// x is 1 and the y is 2."}, {}},
+    {"a hyphen before the break word",
+     {"x is 1-and y is 2"},
+     {"x is 1-", "and y is 2 "},
+     {{"clause", "and", "x is 1-"}}},
+};
+
+TLines EntryLines(const std::vector<TExplainEntry>& entries) {
+    TLines out;
+    for (const TExplainEntry& e : entries) {
+        out.push_back(e.Stage + " | " + e.Key + " | " + e.Value);
+    }
+    return out;
+}
+} // namespace
+
+TEST(SplitSentences, ClauseTablesCutAPhraseWhereASecondClauseBegins) {
+    for (const TClauseCase& c : ClauseCases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(ClauseTables);
+        state.SplitSentences(c.Lines);
+        TLines raw;
+        std::vector<TExplainEntry> explain;
+        for (const TSentenceRec& rec : state.Sentences) {
+            raw.push_back(rec.RawText);
+            explain.insert(explain.end(), rec.Explain.begin(), rec.Explain.end());
+            // Each part is a phrase of its own, words and all.
+            TParseState plain;
+            plain.SplitSentences({rec.RawText});
+            ASSERT_EQ(plain.Sentences.size(), 1u);
+            EXPECT_EQ(rec.WorkText, plain.Sentences[0].WorkText);
+            EXPECT_EQ(Words(rec), Words(plain.Sentences[0]));
+            EXPECT_EQ(rec.IsComment, plain.Sentences[0].IsComment);
+        }
+        EXPECT_EQ(raw, c.RawTexts);
+        EXPECT_EQ(EntryLines(explain), EntryLines(c.Explain));
+    }
+}
+
+TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
+    const TLines lines = {"the first digit is 3 and the second digit is 4."};
+    for (const char* tables : {"[ClauseBreaks]\nand=\n", "[ClauseVerbs]\nis=\n", ""}) {
+        TParseState state;
+        state.LoadTablesContent(tables);
+        state.SplitSentences(lines);
+        ASSERT_EQ(state.Sentences.size(), 1u) << tables;
+        EXPECT_EQ(state.Sentences[0].RawText, lines[0]);
+        EXPECT_TRUE(state.Sentences[0].Explain.empty());
+    }
+}

@@ -1,0 +1,91 @@
+// Clause boundaries inside a phrase, found from the ClauseBreaks and
+// ClauseVerbs tables.
+#include "parse/UClauses.h"
+
+#include "parse/USentences.h"
+#include "parse/UTextOps.h"
+
+TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs) {
+    AddEntries(breaks, Breaks);
+    if (!Breaks.empty()) {
+        AddEntries(verbs, Verbs);
+    }
+}
+
+void TClauseBreaker::AddEntries(const TStringList& list, TIndex& index) {
+    for (int i = 0; i < list.Count(); ++i) {
+        TEntry entry;
+        entry.Text = list.Get(i);
+        TWordScanner scanner(entry.Text, SplitDelimiters);
+        std::string_view word;
+        char delimiter = ' ';
+        while (scanner.Next(word, delimiter)) {
+            entry.Words.push_back(LowerCase(word));
+        }
+        if (!entry.Words.empty()) {
+            index[entry.Words.front()].push_back(std::move(entry));
+        }
+    }
+}
+
+const TClauseBreaker::TEntry* TClauseBreaker::MatchAt(const TIndex& index,
+                                                      const std::vector<std::string>& folded,
+                                                      std::size_t at) {
+    const auto hit = index.find(folded[at]);
+    if (hit == index.end()) {
+        return nullptr;
+    }
+    const TEntry* best = nullptr;
+    for (const TEntry& entry : hit->second) {
+        const std::size_t n = entry.Words.size();
+        if (at + n > folded.size() || (best != nullptr && n <= best->Words.size())) {
+            continue;
+        }
+        bool same = true;
+        for (std::size_t k = 1; k < n && same; ++k) {
+            same = folded[at + k] == entry.Words[k];
+        }
+        if (same) {
+            best = &entry;
+        }
+    }
+    return best;
+}
+
+std::vector<TClauseBreaker::TCut>
+TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
+    std::vector<TCut> cuts;
+    if (Breaks.empty() || words.size() < 2) {
+        return cuts;
+    }
+    std::vector<std::string> folded;
+    folded.reserve(words.size());
+    for (std::string_view w : words) {
+        folded.push_back(LowerCase(w));
+    }
+    // Where the verbs begin, and between each two of them the most specific
+    // break entry (the one of most words; the first of them on a tie): two
+    // verbs make two clauses, and one cut between them is all they need.
+    // Before the first verb and after the last there is only one clause.
+    std::vector<std::size_t> verbs;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (MatchAt(Verbs, folded, i) != nullptr) {
+            verbs.push_back(i);
+        }
+    }
+    for (std::size_t k = 0; k + 1 < verbs.size(); ++k) {
+        const TEntry* best = nullptr;
+        std::size_t at = 0;
+        for (std::size_t i = verbs[k] + 1; i < verbs[k + 1]; ++i) {
+            const TEntry* entry = MatchAt(Breaks, folded, i);
+            if (entry != nullptr && (best == nullptr || entry->Words.size() > best->Words.size())) {
+                best = entry;
+                at = i;
+            }
+        }
+        if (best != nullptr) {
+            cuts.push_back({at, best->Text});
+        }
+    }
+    return cuts;
+}

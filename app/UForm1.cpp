@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "app/UShownName.h"
 #include "app/UTextFile.h"
 
 #ifndef TARNWICK_HOME_URL
@@ -46,13 +47,16 @@ TForm1::TForm1(TFormHost& host, std::string programDir)
     OpenDialog2.DefaultExt = "ini";
 }
 
-void TForm1::RunCommand(const std::function<void()>& command) {
+std::string TForm1::RunCommand(const std::function<void()>& command) {
+    std::string faultText;
     try {
         command();
     } catch (const std::exception& fault) {
-        ShowMessageBox(fault.what());
+        faultText = fault.what();
+        ShowMessageBox(faultText);
     }
     FormHost.ElementsChanged();
+    return faultText;
 }
 
 void TForm1::ShowMessageBox(const std::string& text) {
@@ -82,14 +86,17 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::LoadTables(const std::string& path) {
+    // Only a path that names nothing is missing; one that cannot be looked
+    // at (a loop of links, a directory without search rights) is reported
+    // with its reason by the read below.
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        ShowMessageBox("Missing tables file " + path);
+    if (!std::filesystem::exists(path, error) && !error) {
+        ShowMessageBox("Missing tables file " + ShownName(path));
         return false;
     }
     std::string content;
     try {
-        content = ReadWholeFile(path);
+        content = ReadTextFile(path);
     } catch (const TFileError& fault) {
         // A file that is there but cannot be read loads nothing; saying so
         // beats reporting tables that are not there as loaded.
@@ -103,18 +110,19 @@ bool TForm1::LoadTables(const std::string& path) {
 void TForm1::LoadProblem(const std::string& path) {
     PageControl1 = TPage::Problem;
     problem.Visible = !BatchMode;
-    std::vector<std::string> lines = SplitLines(ReadWholeFile(path));
+    std::vector<std::string> lines = SplitLines(ReadTextFile(path));
     problem.Lines = std::move(lines);
     SplitSentences();
-    ProblemLbl = "Current problem: " + FileNameOf(path);
+    ProblemFileName = FileNameOf(path);
+    ProblemLbl = "Current problem: " + ShownName(ProblemFileName);
 }
 
 void TForm1::SplitSentences() {
     TParseState::SplitSentences(problem.Lines);
 }
 
-void TForm1::OpenBtnClick() {
-    RunCommand([this] {
+std::string TForm1::OpenBtnClick() {
+    return RunCommand([this] {
         BatchMode = false;
         if (const std::optional<std::string> path = FormHost.RunOpenDialog(OpenDialog1)) {
             LoadProblem(*path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/UFormHost.h"
+#include "app/UProblemResult.h"
 #include "parse/UParseState.h"
 #include "search/USearch.h"
 
@@ -47,11 +48,21 @@ public:
 
     // --- handlers; a fault inside one is shown in a message box and ends it
     void FormCreate();
-    void OpenBtnClick();
-    void SolvebtnClick();
+    // The text of the fault that ended it (an unreadable file), or empty.
+    std::string OpenBtnClick();
+    TCommandResult SolvebtnClick();
     void LoadIniBtnClick();
-    void BacktestBtnClick();
+    TCommandResult BacktestBtnClick();
     void StaticText1Click();
+
+    // "Solve it" as the handler runs it, with the trace shown or, for a
+    // caller that wants the solution lines only, silenced as in a backtest.
+    TCommandResult SolveCommand(bool showTrace);
+    // What the last Solve or Backtest found.
+    TCommandResult LastResult;
+    // The current problem's file name without its directory; empty when
+    // none has been loaded.
+    std::string ProblemFileName;
 
     // --- operations
     bool LoadTables(const std::string& path);
@@ -61,7 +72,9 @@ public:
     bool ParseProblem();
     void ShowLine(const std::string& text);
     void ShowSentence(int index, const std::string& caption, bool endMark);
-    bool ParseAndSolve();
+    // Parses and searches the current problem and judges what was found;
+    // a fault raised on the way passes on to the command.
+    TProblemResult ParseAndSolve();
     // Lists the solutions; true when there is at least one. What it found
     // stays in LastSearch.
     bool SearchSolutions();
@@ -81,9 +94,16 @@ public:
     TFormHost& Host() { return FormHost; }
 
 private:
-    // Runs a command; a fault it raises is shown with its text, and the
-    // program goes on with the state as far as the command got.
-    void RunCommand(const std::function<void()>& command);
+    // Runs a command; a fault it raises is shown with its text, which is
+    // returned (empty when none), and the program goes on with the state as
+    // far as the command got.
+    std::string RunCommand(const std::function<void()>& command);
+
+    // Set by the backtest: a problem that states its answer is searched for
+    // all its solutions, whatever Stopfirst says.
+    bool AllSolutionsWhenAnswerStated = false;
+    // Read by the search in place of Stopfirst while it is set.
+    bool SearchAllSolutions = false;
 
     TFormHost& FormHost;
     std::string ProgramDirectory;

@@ -1,8 +1,13 @@
 // The Solve and Backtest commands, and the digit search as the form runs it.
 #include "app/UForm1.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <system_error>
 
+#include "app/UShownName.h"
+#include "app/UStatedAnswers.h"
+#include "app/UTextFile.h"
 #include "parse/UTextOps.h"
 #include "search/USearch.h"
 
@@ -38,18 +43,62 @@ private:
     TForm1& Form;
 };
 
+// The program directory as a message names it, without the closing slash
+// it is kept with.
+std::string ShownDirectory(std::string dir) {
+    if (dir.size() > 1 && dir.back() == '/') {
+        dir.pop_back();
+    }
+    return dir;
+}
+
 // The names of the directory's "*.txt" entries in the order the listing
-// gives them; hidden entries and directories count like any other.
+// gives them; hidden entries and directories count like any other. A
+// directory that cannot be listed raises TFileError.
 std::vector<std::string> ProblemEntries(const std::string& dir) {
     std::vector<std::string> names;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir)) {
-        std::string name = entry.path().filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(dir, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::string name = entry->path().filename().string();
         if (EndsText(name, ".txt")) {
             names.push_back(std::move(name));
         }
     }
+    if (error) {
+        throw TFileError("Cannot open directory \"" + ShownName(ShownDirectory(dir)) + "\". " +
+                         error.message());
+    }
     return names;
 }
+
+// The judgement of what the search found; see TVerdict.
+TVerdict Judge(const TProblemResult& result, bool allSearched) {
+    if (result.Stopped) {
+        return TVerdict::NotSolved;
+    }
+    const TVerdict found =
+        result.SideErrors.empty() ? TVerdict::Solved : TVerdict::SolvedDespiteErrors;
+    if (!result.StatedAnswers.empty()) {
+        return MatchesStatedAnswers(result.Solutions, result.StatedAnswers, allSearched)
+                   ? found
+                   : TVerdict::WrongAnswer;
+    }
+    return result.Solutions.empty() ? TVerdict::NotSolved : found;
+}
+
+// Lets a flag of the form hold a value for as long as the guard lives.
+class TFlagGuard {
+public:
+    TFlagGuard(bool& flag, bool value) : Flag(flag), Saved(flag) { Flag = value; }
+    ~TFlagGuard() { Flag = Saved; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& Flag;
+    bool Saved;
+};
 
 } // namespace
 
@@ -63,38 +112,87 @@ bool TForm1::SearchSolutions() {
     LastAnswerCancel = false;
     TBusyCursorGuard busy(Host());
     TFormSearchClient client(*this);
-    const TSearchRequest request{Sentences, ProblemNames, DigitCount, Stopfirst,
+    const TSearchRequest request{Sentences, ProblemNames, DigitCount,
+                                 Stopfirst && !SearchAllSolutions,
                                  SearchMode == TSearchMode::Compiled};
     LastSearch = TSearchOutcome{};
     LastSearch = RunDigitSearch(request, client);
     return LastSearch.Solutions > 0;
 }
 
-bool TForm1::ParseAndSolve() {
+TProblemResult TForm1::ParseAndSolve() {
+    TProblemResult result;
+    result.Name = ProblemFileName;
     if (!ParseProblem()) {
-        return false;
+        return result;
     }
-    return SearchSolutions();
+    result.StatedAnswers = StatedAnswers(Sentences);
+    const bool allSearched =
+        !Stopfirst || (AllSolutionsWhenAnswerStated && !result.StatedAnswers.empty());
+    const TFlagGuard all(SearchAllSolutions, allSearched);
+    SearchSolutions();
+    result.Solutions = LastSearch.SolutionDigits;
+    result.SideErrors = LastSearch.SideErrors;
+    result.Stopped = LastSearch.Cancelled;
+    result.Solved = !result.Solutions.empty() && !result.Stopped;
+    result.Verdict = Judge(result, allSearched);
+    return result;
 }
 
-void TForm1::SolvebtnClick() {
-    RunCommand([this] {
-        BatchMode = false;
+TCommandResult TForm1::SolvebtnClick() {
+    return SolveCommand(true);
+}
+
+TCommandResult TForm1::SolveCommand(bool showTrace) {
+    TCommandResult result;
+    result.Problems.emplace_back().Name = ProblemFileName;
+    result.Fault = RunCommand([&] {
+        BatchMode = !showTrace;
         SentenceDisplayMemo.Lines.clear();
-        ParseAndSolve();
+        result.Problems.back() = ParseAndSolve();
     });
+    result.Problems.back().Fault = result.Fault;
+    LastResult = result;
+    return result;
 }
 
-void TForm1::BacktestBtnClick() {
-    RunCommand([this] {
+TCommandResult TForm1::BacktestBtnClick() {
+    TCommandResult result;
+    result.Fault = RunCommand([&] {
         BatchMode = true;
         SentenceDisplayMemo.Lines.clear();
         // Listed first, so that loading cannot disturb the listing.
-        for (const std::string& name : ProblemEntries(ProgramDir())) {
+        const std::vector<std::string> names = ProblemEntries(ProgramDir());
+        if (names.empty()) {
+            SentenceDisplayMemo.Lines.push_back("No problem files (*.txt) in " +
+                                                ShownName(ShownDirectory(ProgramDir())));
+        }
+        const TFlagGuard all(AllSolutionsWhenAnswerStated, true);
+        const auto total = static_cast<std::int64_t>(names.size());
+        for (std::int64_t i = 0; i < total; ++i) {
+            if (!FormHost.Progress("Backtest", i, total)) {
+                result.Stopped = true;
+                break;
+            }
+            const std::string& name = names[static_cast<std::size_t>(i)];
+            result.Problems.emplace_back().Name = name;
             // An entry that cannot be read raises here and ends the batch.
             LoadProblem(ProgramDir() + name);
-            const bool solved = ParseAndSolve();
-            SentenceDisplayMemo.Lines.push_back(name + (solved ? "  Solved" : "  Not Solved"));
+            result.Problems.back() = ParseAndSolve();
+            SentenceDisplayMemo.Lines.push_back(ShownName(name) + "  " +
+                                                result.Problems.back().VerdictText());
+            if (result.Problems.back().Stopped) {
+                result.Stopped = true;
+                break;
+            }
+        }
+        if (result.Stopped) {
+            SentenceDisplayMemo.Lines.push_back("Backtest stopped");
         }
     });
+    if (!result.Problems.empty()) {
+        result.Problems.back().Fault = result.Fault;
+    }
+    LastResult = result;
+    return result;
 }

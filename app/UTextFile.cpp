@@ -6,37 +6,62 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/UShownName.h"
+
 namespace {
+// An open file descriptor, closed when the holder goes, whichever way the
+// reader is left.
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : Fd(fd) {}
+    ~TFileDescriptor() {
+        if (Fd >= 0) {
+            ::close(Fd);
+        }
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return Fd; }
+
+private:
+    int Fd;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+    throw TFileError("Cannot open file \"" + ShownName(path) + "\". " + reason);
+}
+
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw TFileError("Cannot open file \"" + path + "\". " + std::strerror(error));
+    Fail(path, std::strerror(error));
 }
 
 [[noreturn]] void FailTooLarge(const std::string& path) {
-    throw TFileError("Cannot open file \"" + path + "\". It is larger than " +
-                     std::to_string(MaxTextFileSize) +
-                     " bytes (1 MiB), the most a problem or tables file may hold.");
+    Fail(path, "It is larger than " + std::to_string(MaxTextFileSize) +
+                   " bytes (1 MiB), the most a problem or tables file may hold.");
 }
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 std::string ReadWholeFile(const std::string& path) {
     // Non-blocking, so that a FIFO cannot hang the open; only regular files
     // are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    const TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) {
         Fail(path, errno);
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        Fail(path, error);
+    if (::fstat(fd.Get(), &info) != 0) {
+        Fail(path, errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        Fail(path, EISDIR);
     }
     if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        Fail(path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        // A FIFO, a device or a socket: "Invalid argument" would say nothing.
+        Fail(path, "It is not a regular file");
     }
     if (info.st_size > static_cast<off_t>(MaxTextFileSize)) {
-        ::close(fd);
         FailTooLarge(path);
     }
     std::string content;
@@ -45,7 +70,7 @@ std::string ReadWholeFile(const std::string& path) {
     }
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
         if (n == 0) {
             break;
         }
@@ -53,17 +78,21 @@ std::string ReadWholeFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            ::close(fd);
-            Fail(path, error);
+            Fail(path, errno);
         }
         // The size may have grown since it was asked for.
         if (content.size() + static_cast<std::size_t>(n) > MaxTextFileSize) {
-            ::close(fd);
             FailTooLarge(path);
         }
         content.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return content;
+}
+
+std::string ReadTextFile(const std::string& path) {
+    std::string text = ReadWholeFile(path);
+    if (text.starts_with(ByteOrderMark)) {
+        text.erase(0, ByteOrderMark.size());
+    }
+    return text;
 }

@@ -1,4 +1,4 @@
-// Reading a problem file whole, as bytes, into lines.
+// Reading a problem or tables file whole, as bytes, into lines.
 #pragma once
 
 #include <cstddef>
@@ -21,5 +21,11 @@ public:
 inline constexpr std::size_t MaxTextFileSize = std::size_t{1} << 20; // 1 MiB
 
 // The whole file as bytes. Raises TFileError for a missing or unreadable
-// file, for a directory, and for a file larger than MaxTextFileSize.
+// file, for anything but a regular file, and for a file larger than
+// MaxTextFileSize. The message shows the path's control characters escaped.
 std::string ReadWholeFile(const std::string& path);
+
+// A problem or tables file as its text: the whole file, less a UTF-8
+// byte-order mark at its very start (some editors write one; it is no part
+// of the first word). A mark anywhere else stays.
+std::string ReadTextFile(const std::string& path);

@@ -8,11 +8,11 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/UCliHost.h"
 #include "app/UForm1.h"
+#include "app/UShownName.h"
 
 #ifndef TARNWICK_VERSION
 #define TARNWICK_VERSION "unknown"
@@ -22,6 +22,9 @@ namespace {
 constexpr int ExitSolved = 0;
 constexpr int ExitNotSolved = 1;
 constexpr int ExitFailed = 2; // usage, files that cannot be read, a fault
+// Solutions were listed, but only because an equation side that could not
+// be evaluated was passed over.
+constexpr int ExitSolvedDespiteErrors = 3;
 
 const char* const Usage = "Usage: tarnwick-cli solve PROBLEM [--tables FILE] [--all] [--quiet]\n"
                           "       tarnwick-cli backtest [DIR] [--tables FILE] [--all]\n"
@@ -38,9 +41,18 @@ const char* const Help =
     "  --quiet        (solve) show the solution lines only, no trace\n"
     "\n"
     "DIR defaults to the directory of this program. stdout receives the lines of\n"
-    "the results display, stderr the text of every message box. Exit status: 0\n"
-    "when solved (backtest: every file), 1 when not, 2 for a usage error, a file\n"
-    "that cannot be read, missing tables, or a fault that ended the command.\n";
+    "the results display, stderr the text of every message box and of every\n"
+    "equation side that could not be evaluated. A problem that states its answer\n"
+    "(\"// Answer 426713.\") counts as solved only with that answer.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  solved (backtest: every file)\n"
+    "  1  not solved, or not with the stated answer (backtest: some file), or no\n"
+    "     problem files\n"
+    "  2  a usage error, a file or directory that cannot be read, missing tables,\n"
+    "     or a fault that ended the command\n"
+    "  3  solutions were listed, but an equation side could not be evaluated and\n"
+    "     was passed over (backtest: no file failed otherwise)\n";
 
 enum class TCommand { Solve, Backtest };
 
@@ -109,10 +121,6 @@ std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) 
     return options;
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 void PrintDisplay(const TForm1& form) {
     for (const std::string& line : form.SentenceDisplayMemo.Lines) {
         std::cout << line << '\n';
@@ -128,6 +136,19 @@ bool LoadTablesFor(TForm1& form, const TCliOptions& options) {
     return form.TablesLoaded;
 }
 
+int ExitFor(const TProblemResult& problem) {
+    switch (problem.Verdict) {
+    case TVerdict::Solved:
+        return ExitSolved;
+    case TVerdict::SolvedDespiteErrors:
+        return ExitSolvedDespiteErrors;
+    case TVerdict::NotSolved:
+    case TVerdict::WrongAnswer:
+        break;
+    }
+    return ExitNotSolved;
+}
+
 int RunSolve(const TCliOptions& options) {
     TCliHost host(std::cerr);
     TForm1 form(host, ExecutableDirectory());
@@ -138,39 +159,21 @@ int RunSolve(const TCliOptions& options) {
 
     // "Open a case", with the dialog answered by the command line.
     host.AnswerNextDialog(options.Operands[0]);
-    const int beforeOpen = host.MessageCount();
-    form.OpenBtnClick();
-    if (host.MessageCount() != beforeOpen) {
+    if (!form.OpenBtnClick().empty()) {
         return ExitFailed;
     }
 
-    const int beforeSolve = host.MessageCount();
-    if (options.Quiet) {
-        // "Solve it" with the trace silenced: the handler itself would
-        // clear BatchMode, so its steps are taken here, within the same
-        // kind of command boundary.
-        form.BatchMode = true;
-        form.SentenceDisplayMemo.Lines.clear();
-        try {
-            form.ParseAndSolve();
-        } catch (const std::exception& fault) {
-            form.ShowMessageBox(fault.what());
-        }
-    } else {
-        form.SolvebtnClick();
-    }
+    // "Solve it"; --quiet silences the trace as a backtest does.
+    const TCommandResult result = form.SolveCommand(!options.Quiet);
     PrintDisplay(form);
-    if (host.MessageCount() != beforeSolve) {
+    const TProblemResult& problem = result.Problems.front();
+    for (const TSideError& error : problem.SideErrors) {
+        std::cerr << "Sentence #" << error.Sentence << ": " << error.Text << '\n';
+    }
+    if (!result.Fault.empty()) {
         return ExitFailed;
     }
-    // Only the search writes a line that begins with "Solution #": trace
-    // lines are fixed captions, "Sentence #" lines and quoted words.
-    for (const std::string& line : form.SentenceDisplayMemo.Lines) {
-        if (line.starts_with("Solution #")) {
-            return ExitSolved;
-        }
-    }
-    return ExitNotSolved;
+    return ExitFor(problem);
 }
 
 int RunBacktest(const TCliOptions& options) {
@@ -180,7 +183,7 @@ int RunBacktest(const TCliOptions& options) {
     // which a script could not tell from a real run.
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-        std::cerr << "Cannot open directory \"" << dir << "\". "
+        std::cerr << "Cannot open directory \"" << ShownName(dir) << "\". "
                   << std::strerror(error ? error.value() : ENOTDIR) << '\n';
         return ExitFailed;
     }
@@ -190,22 +193,23 @@ int RunBacktest(const TCliOptions& options) {
         return ExitFailed;
     }
 
-    const int beforeBacktest = host.MessageCount();
-    form.BacktestBtnClick();
+    const TCommandResult result = form.BacktestBtnClick();
     PrintDisplay(form);
-    if (host.MessageCount() != beforeBacktest) {
+    if (!result.Fault.empty()) {
         return ExitFailed;
     }
-    // One result line per file: its name, then "  Solved" or "  Not Solved".
-    bool anySolved = false;
-    for (const std::string& line : form.SentenceDisplayMemo.Lines) {
-        if (EndsWith(line, "  Not Solved")) {
+    // No problem files at all is no success either.
+    int status = result.Problems.empty() || result.Stopped ? ExitNotSolved : ExitSolved;
+    for (const TProblemResult& problem : result.Problems) {
+        const int fileStatus = ExitFor(problem);
+        if (fileStatus == ExitNotSolved) {
             return ExitNotSolved;
         }
-        anySolved = anySolved || EndsWith(line, "  Solved");
+        if (fileStatus == ExitSolvedDespiteErrors) {
+            status = ExitSolvedDespiteErrors;
+        }
     }
-    // No problem files at all is no success either.
-    return anySolved ? ExitSolved : ExitNotSolved;
+    return status;
 }
 } // namespace
 

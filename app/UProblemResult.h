@@ -1,0 +1,50 @@
+// What the Solve and Backtest commands found, as data: the command line,
+// the tests and the window's Variables box read these records, never the
+// display lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "search/USearch.h"
+
+// The judgement of one problem, as its backtest result line states it.
+enum class TVerdict {
+    NotSolved,           // no solution, the search stopped, or no search at all
+    Solved,              // solutions listed (the stated ones, if any are stated)
+    WrongAnswer,         // the solutions differ from the answer the file states
+    SolvedDespiteErrors, // solutions listed while an equation side was passed over
+};
+
+struct TProblemResult {
+    // The problem file's name without its directory; empty when no file has
+    // been loaded.
+    std::string Name;
+    // The search listed at least one solution and ran to its end.
+    bool Solved = false;
+    // Each listed solution as the digits of the number, e.g. "10003".
+    std::vector<std::string> Solutions;
+    // The text of the fault that ended the command on this problem.
+    std::string Fault;
+    // The numbers the file states as its answer ("// Answer 426713.").
+    std::vector<std::string> StatedAnswers;
+    TVerdict Verdict = TVerdict::NotSolved;
+    // Equation sides that could not be evaluated, in record order.
+    std::vector<TSideError> SideErrors;
+    // The search was stopped: Cancel at an evaluation error, or Stop.
+    bool Stopped = false;
+
+    // The words after the name in the backtest result line: "Solved",
+    // "Not Solved", "Wrong answer, expected 426713", ...
+    std::string VerdictText() const;
+};
+
+struct TCommandResult {
+    // One record per problem the command took up, in the order it took them;
+    // a fault ends the command at the last one.
+    std::vector<TProblemResult> Problems;
+    // The text of the fault that ended the command, shown in a message box.
+    std::string Fault;
+    // The user stopped the command before its end.
+    bool Stopped = false;
+};

@@ -1,0 +1,96 @@
+#include "app/UStatedAnswers.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "parse/UTextOps.h"
+
+namespace {
+bool IsNumber(std::string_view word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "007" and "7" name the same number.
+std::string_view Significant(std::string_view number) {
+    while (number.size() > 1 && number.front() == '0') {
+        number.remove_prefix(1);
+    }
+    return number;
+}
+
+bool SameNumber(std::string_view a, std::string_view b) {
+    return Significant(a) == Significant(b);
+}
+
+bool IsStated(const std::vector<std::string>& stated, std::string_view number) {
+    return std::any_of(stated.begin(), stated.end(),
+                       [&](const std::string& s) { return SameNumber(s, number); });
+}
+
+// The numbers of one comment phrase, or nothing when it is no answer.
+std::vector<std::string> AnswersOf(const std::string& rawText) {
+    TWordScanner scanner(rawText, WordDelimiters);
+    std::vector<std::string_view> words;
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.push_back(word);
+    }
+    if (words.empty() || !StartsWith(words[0], "//")) {
+        return {};
+    }
+    // "//Answer" and "// Answer" alike.
+    words[0].remove_prefix(2);
+    if (words[0].empty()) {
+        words.erase(words.begin());
+    }
+    if (words.size() < 2) {
+        return {};
+    }
+    std::string_view keyword = words[0];
+    if (EndsWith(keyword, ":")) {
+        keyword.remove_suffix(1);
+    }
+    if (LowerCase(keyword) != "answer" && LowerCase(keyword) != "answers") {
+        return {};
+    }
+    std::vector<std::string> numbers;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!IsNumber(words[i])) {
+            return {};
+        }
+        numbers.emplace_back(words[i]);
+    }
+    return numbers;
+}
+} // namespace
+
+std::vector<std::string> StatedAnswers(const std::vector<TSentenceRec>& sentences) {
+    std::vector<std::string> stated;
+    for (const TSentenceRec& rec : sentences) {
+        if (!rec.IsComment) {
+            continue;
+        }
+        for (std::string& number : AnswersOf(rec.RawText)) {
+            if (!IsStated(stated, number)) {
+                stated.push_back(std::move(number));
+            }
+        }
+    }
+    return stated;
+}
+
+bool MatchesStatedAnswers(const std::vector<std::string>& solutions,
+                          const std::vector<std::string>& stated, bool allSearched) {
+    if (solutions.empty()) {
+        return false;
+    }
+    if (!allSearched) {
+        return IsStated(stated, solutions.front());
+    }
+    // Listed solutions are distinct numbers, and so are the stated ones.
+    return solutions.size() == stated.size() &&
+           std::all_of(solutions.begin(), solutions.end(),
+                       [&](const std::string& s) { return IsStated(stated, s); });
+}

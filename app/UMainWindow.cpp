@@ -219,7 +219,7 @@ TMainWindow::TMainWindow(std::string programDir, TFormHost* prompter, QWidget* p
     CentreOnScreen();
     // The creation handler runs before the window is first shown, and may
     // already show the message about a missing tables file.
-    RunHandler(&TForm1::FormCreate);
+    RunHandler([this] { Form1.FormCreate(); });
 }
 
 TMainWindow::~TMainWindow() {
@@ -358,25 +358,25 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainWindow::OpenCase() {
-    RunHandler(&TForm1::OpenBtnClick);
+    RunHandler([this] { Form1.OpenBtnClick(); });
 }
 void TMainWindow::Solve() {
-    RunHandler(&TForm1::SolvebtnClick);
+    RunHandler([this] { Form1.SolvebtnClick(); });
 }
 void TMainWindow::LoadTablesFile() {
-    RunHandler(&TForm1::LoadIniBtnClick);
+    RunHandler([this] { Form1.LoadIniBtnClick(); });
 }
 void TMainWindow::BacktestAllCases() {
-    RunHandler(&TForm1::BacktestBtnClick);
+    RunHandler([this] { Form1.BacktestBtnClick(); });
 }
 void TMainWindow::VisitHomePage() {
-    RunHandler(&TForm1::StaticText1Click);
+    RunHandler([this] { Form1.StaticText1Click(); });
 }
 
-void TMainWindow::RunHandler(void (TForm1::*handler)()) {
+void TMainWindow::RunHandler(const std::function<void()>& handler) {
     try {
         CopyElementsIn();
-        (Form1.*handler)();
+        handler();
     } catch (const std::exception& fault) {
         ReportFault(fault.what());
     } catch (...) {

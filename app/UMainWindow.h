@@ -3,6 +3,7 @@
 // in before a command and out after it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ private:
 
     // Runs one handler of TForm1 between copying the elements in and out;
     // nothing it raises gets past this point.
-    void RunHandler(void (TForm1::*handler)());
+    void RunHandler(const std::function<void()>& handler);
     void CopyElementsIn();
     void CopyElementsOut();
     void ReportFault(const std::string& text);

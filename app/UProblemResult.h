@@ -24,6 +24,8 @@ struct TProblemResult {
     bool Solved = false;
     // Each listed solution as the digits of the number, e.g. "10003".
     std::vector<std::string> Solutions;
+    // The problem's names, in the order its solution lines list them.
+    std::vector<std::string> Names;
     // The text of the fault that ended the command on this problem.
     std::string Fault;
     // The numbers the file states as its answer ("// Answer 426713.").

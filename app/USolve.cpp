@@ -132,6 +132,9 @@ TProblemResult TForm1::ParseAndSolve() {
     const TFlagGuard all(SearchAllSolutions, allSearched);
     SearchSolutions();
     result.Solutions = LastSearch.SolutionDigits;
+    for (int i = 0; i < ProblemNames.Count(); ++i) {
+        result.Names.push_back(ProblemNames[i]);
+    }
     result.SideErrors = LastSearch.SideErrors;
     result.Stopped = LastSearch.Cancelled;
     result.Solved = !result.Solutions.empty() && !result.Stopped;

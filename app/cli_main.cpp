@@ -165,11 +165,12 @@ int RunSolve(const TCliOptions& options) {
 
     // "Solve it"; --quiet silences the trace as a backtest does.
     const TCommandResult result = form.SolveCommand(!options.Quiet);
-    PrintDisplay(form);
     const TProblemResult& problem = result.Problems.front();
     for (const TSideError& error : problem.SideErrors) {
         std::cerr << "Sentence #" << error.Sentence << ": " << error.Text << '\n';
     }
+    std::cerr.flush();
+    PrintDisplay(form);
     if (!result.Fault.empty()) {
         return ExitFailed;
     }

@@ -49,9 +49,8 @@ const std::string GoodProblem = "Find a five-digit number in which the first dig
                                 "than the fifth.\nThe second digit is 3.\n"
                                 "The third digit is the fourth.\n";
 
-// What "Solve it" lists for GoodProblem: 13003 (AA = EE - 2, BB = 3, CC = DD).
-const TLines GoodSolution = {
-    "", "--------------------", "Solution #1", "AA=1", "BB=3", "CC=0", "DD=0", "EE=3"};
+// What "Solve it" finds for GoodProblem: 13003 (AA = EE - 2, BB = 3, CC = DD).
+const TLines GoodSolution = {"13003"};
 
 // Bytes of every value, from a fixed seed, so that a failure can be replayed.
 std::string Binary(std::size_t size) {
@@ -139,7 +138,7 @@ protected:
 
     void Solve() {
         Host.Messages.clear();
-        Form->SolvebtnClick();
+        Result = Form->SolvebtnClick();
     }
     // "Load a tables file" with the dialog answered.
     void LoadTables(const std::string& path) {
@@ -151,15 +150,15 @@ protected:
         Host.DialogAnswers.push_back(path);
         Form->OpenBtnClick();
     }
-    TLines SolutionLines() const {
-        const TLines& lines = Form->SentenceDisplayMemo.Lines;
-        const auto from = std::find(lines.begin(), lines.end(), "--------------------");
-        return from == lines.end() ? TLines{} : TLines(from - 1, lines.end());
+    // The numbers the last Solve listed.
+    TLines Solutions() const {
+        return Result.Problems.empty() ? TLines{} : Result.Problems.back().Solutions;
     }
 
     TTempDir Dir;
     TScriptedHost Host;
     std::unique_ptr<TForm1> Form;
+    TCommandResult Result;
     TDiskState Before;
 };
 
@@ -197,13 +196,13 @@ TEST_P(BadTables, LoadThenSolveEndsCleanlyAndKeepsWhatMustStay) {
         ExpectTooLarge(Host, path);
         EXPECT_EQ(Items(Form->OpWords), opWordsBefore);
         Solve();
-        EXPECT_EQ(SolutionLines(), GoodSolution);
+        EXPECT_EQ(Solutions(), GoodSolution);
     } else {
         // None of these holds a section of the tables beyond the good ones.
         EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
         Solve();
         EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
-        EXPECT_EQ(SolutionLines(), GoodSolution);
+        EXPECT_EQ(Solutions(), GoodSolution);
     }
 }
 
@@ -226,7 +225,7 @@ TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
         EXPECT_TRUE(Form->TablesLoaded);
         Solve();
         EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
-        EXPECT_FALSE(SolutionLines().empty());
+        EXPECT_FALSE(Solutions().empty());
     }
     EXPECT_EQ(Form->ProblemLbl, "Current problem: Problem00.txt");
 }
@@ -354,11 +353,11 @@ TEST_P(RunawayGrowth, EndsTheCommandWithAMessageNamingThePhrase) {
     Form->problem.Lines = GetParam().Problem;
     Solve();
     EXPECT_EQ(Host.Messages, TLines{GetParam().Message});
-    EXPECT_TRUE(SolutionLines().empty()) << "no search follows";
+    EXPECT_TRUE(Solutions().empty()) << "no search follows";
     // The next Solve of a good problem works as before.
     Form->problem.Lines = SplitLines(GoodProblem);
     Solve();
-    EXPECT_EQ(SolutionLines(), GoodSolution);
+    EXPECT_EQ(Solutions(), GoodSolution);
 }
 
 const TGrowthCase GrowthCases[] = {
@@ -425,11 +424,11 @@ TEST_P(BadProblems, OpenThenSolveEndsCleanly) {
     EXPECT_LE(Host.Confirmations.size(), 1u);
     EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
     if (!GetParam().Solution.empty()) {
-        EXPECT_EQ(SolutionLines(), GetParam().Solution);
+        EXPECT_EQ(Solutions(), GetParam().Solution);
     }
 }
 
-const TLines AnyNumber = {"", "--------------------", "Solution #1"};
+const TLines AnyNumber = {"1"};
 
 const TProblemCase ProblemCases[] = {
     // Binary text makes phrases of odd words; whatever they give, the
@@ -476,9 +475,10 @@ TEST_F(BadInput, FiveHundredVariablesAreListedWithoutDigitsPastTheFifth) {
     Solve();
     EXPECT_TRUE(Host.Messages.empty());
     ASSERT_EQ(Form->ProblemNames.Count(), 505);
-    const TLines lines = SolutionLines();
-    ASSERT_EQ(lines.size(), 3u + 505u);
-    EXPECT_EQ(TLines(lines.begin(), lines.begin() + 8), GoodSolution);
+    EXPECT_EQ(Solutions(), GoodSolution);
+    const TLines lines = Tail(Form->SentenceDisplayMemo.Lines, 3 + 505);
+    EXPECT_EQ(TLines(lines.begin() + 3, lines.begin() + 8),
+              (TLines{"AA=1", "BB=3", "CC=0", "DD=0", "EE=3"}));
     EXPECT_EQ(lines[8], "N00000=");
     EXPECT_EQ(lines.back(), "N00499=");
 }
@@ -500,34 +500,17 @@ TEST_F(BadInput, AThousandParenthesesDeepIsAnEvaluationError) {
         Host.Confirmations,
         TLines{"Expression nested too deeply, more than 10 operators and parentheses waiting"});
     EXPECT_TRUE(Host.Messages.empty());
-    EXPECT_TRUE(SolutionLines().empty());
+    EXPECT_TRUE(Solutions().empty());
 
     Host.Confirmations.clear();
-    Form->BacktestBtnClick();
+    const TCommandResult backtest = Form->BacktestBtnClick();
     EXPECT_TRUE(Host.Confirmations.empty()) << "a backtest asks nothing";
     EXPECT_TRUE(Host.Messages.empty());
-    const TLines& lines = Form->SentenceDisplayMemo.Lines;
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) {
-                                return Has(l, "  Solved") || Has(l, "  Not Solved");
-                            }),
-              2);
+    EXPECT_EQ(backtest.Problems.size(), 2u);
+    EXPECT_TRUE(backtest.Fault.empty());
 }
 
 // --- the backtest directory ---------------------------------------------
-
-// The entries in the order the listing gives them, as the backtest takes
-// them.
-TLines Listing(const std::string& dir) {
-    TLines names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() >= 4 && name.substr(name.size() - 4) == ".txt") {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
 
 // Odd files run like any problem; the batch stops with a message at the
 // first entry that cannot be read (a directory, a file too large) and keeps
@@ -540,21 +523,21 @@ TEST_F(BadInput, BacktestRunsOddFilesAndStopsAtTheFirstUnreadableEntry) {
     Dir.Write("huge.txt", std::string(50 * MiB, 'x'));
     fs::create_directory(Dir.File("x.txt"));
     Seal();
-    Form->BacktestBtnClick();
+    const TCommandResult backtest = Form->BacktestBtnClick();
     ASSERT_EQ(Host.Messages.size(), 1u);
-    const TLines listing = Listing(Dir.Dir());
+    const TLines listing = ProblemListing(Dir.Dir());
     const auto stop = std::find_if(listing.begin(), listing.end(), [](const std::string& n) {
         return n == "x.txt" || n == "huge.txt";
     });
     ASSERT_NE(stop, listing.end());
     EXPECT_TRUE(Has(Host.Messages[0], Dir.File(*stop))) << Host.Messages[0];
-    TLines results;
-    for (const std::string& line : Form->SentenceDisplayMemo.Lines) {
-        if (Has(line, ".txt  ")) {
-            results.push_back(line.substr(0, line.find("  ")));
-        }
+    // A record for each file taken up, the last one ended by the fault.
+    TLines taken;
+    for (const TProblemResult& problem : backtest.Problems) {
+        taken.push_back(problem.Name);
     }
-    EXPECT_EQ(results, TLines(listing.begin(), stop));
+    EXPECT_EQ(taken, TLines(listing.begin(), stop + 1));
+    EXPECT_EQ(backtest.Problems.back().Fault, Host.Messages[0]);
     EXPECT_TRUE(Form->BatchMode);
 }
 

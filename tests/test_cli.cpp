@@ -38,23 +38,6 @@ std::string Joined(const TLines& lines) {
     return text;
 }
 
-TLines SolutionLines(int number, const std::string& digits) {
-    TLines lines{"", "--------------------", "Solution #" + std::to_string(number)};
-    const char* const names[] = {"AA", "BB", "CC", "DD", "EE"};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        lines.push_back(std::string(names[i]) + "=" + digits[i]);
-    }
-    return lines;
-}
-
-TLines Concat(std::initializer_list<TLines> parts) {
-    TLines all;
-    for (const TLines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 // The trace of a phrase that becomes an equation.
 TLines EquationTrace(int number, const std::string& cleaned, const std::string& converted,
                      const std::string& equation) {
@@ -87,6 +70,17 @@ TLines TenSolutionsAndTheCut() {
     return lines;
 }
 
+// A backtest's result line: a file name, two spaces and the verdict.
+bool IsResultLine(const std::string& line) {
+    for (const char* verdict :
+         {"  Solved", "  Not Solved", "  Wrong answer, expected ", "  Solved, but sentence #"}) {
+        if (line.find(verdict) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The display of a backtest, cut into one block per file (its solution
 // lines and its result line), sorted: the files come in directory order.
 std::vector<std::string> BacktestBlocks(const std::string& out) {
@@ -95,7 +89,7 @@ std::vector<std::string> BacktestBlocks(const std::string& out) {
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         block += line + '\n';
-        if (line.ends_with("  Solved") || line.ends_with("  Not Solved")) {
+        if (IsResultLine(line)) {
             blocks.push_back(block);
             block.clear();
         }
@@ -149,6 +143,10 @@ TEST(CliUsage, HelpAndVersionGoToStdout) {
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("Usage: tarnwick-cli solve PROBLEM"));
     EXPECT_NE(help.Out.find("tarnwick-cli backtest [DIR]"), std::string::npos);
+    for (const char* status :
+         {"  0  solved", "  1  not solved", "  2  a usage error", "  3  solutions were listed"}) {
+        EXPECT_NE(help.Out.find(status), std::string::npos) << status;
+    }
     EXPECT_EQ(help.Err, "");
 
     const TRun version = RunCli({"--version"});
@@ -237,9 +235,10 @@ TEST(CliSolve, MissingTablesAreReportedAndExitTwo) {
     EXPECT_EQ(beside.Status, 2);
 }
 
-TEST(CliSolve, AnEvaluationErrorIsAnsweredOkAndPrintedOncePerSearch) {
+TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
     // "AA = today" fails for every candidate tried; the second equation
-    // decides. The unbalanced text keeps its carriage return.
+    // decides. The unbalanced text keeps its carriage return. Solutions
+    // listed only because a side was passed over are no plain success.
     const struct {
         std::string Problem;
         TLines Trace;
@@ -256,21 +255,22 @@ TEST(CliSolve, AnEvaluationErrorIsAnsweredOkAndPrintedOncePerSearch) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Problem);
+        const std::string error = "Sentence #1: " + c.Error + "\n";
         const TRun first = RunCli({"solve", Fixtures + c.Problem, "--tables", Tables});
         EXPECT_EQ(first.Out, Joined(Concat({c.Trace, SolutionLines(1, c.FirstSolution)})));
-        EXPECT_EQ(first.Err, c.Error + "\n");
-        EXPECT_EQ(first.Status, 0);
+        EXPECT_EQ(first.Err, error);
+        EXPECT_EQ(first.Status, 3);
 
         // Ten solutions take many more candidates, each asking again.
         const TRun all = RunCli({"solve", Fixtures + c.Problem, "--all", "--tables", Tables});
-        EXPECT_EQ(all.Err, c.Error + "\n");
-        EXPECT_EQ(all.Status, 0);
+        EXPECT_EQ(all.Err, error);
+        EXPECT_EQ(all.Status, 3);
 
-        // The backtest's silence holds for --quiet too.
+        // --quiet silences the trace, not the report of the side.
         const TRun quiet = RunCli({"solve", Fixtures + c.Problem, "--quiet", "--tables", Tables});
         EXPECT_EQ(quiet.Out, Joined(SolutionLines(1, c.FirstSolution)));
-        EXPECT_EQ(quiet.Err, "");
-        EXPECT_EQ(quiet.Status, 0);
+        EXPECT_EQ(quiet.Err, error);
+        EXPECT_EQ(quiet.Status, 3);
     }
 }
 
@@ -306,16 +306,32 @@ TEST(CliBacktest, DefaultsToTheProgramDirectoryAndItsTablesAndExitsZeroWhenAllAr
     TTempDir dir;
     const std::string exe = CopyProgram(dir);
     fs::copy_file(Tables, dir.File("DigitProblemTables.ini"));
-    CopyFixtures(dir, {"solved.txt", "evalerror.txt"});
+    CopyFixtures(dir, {"solved.txt"});
     // Run from elsewhere: the files are found beside the program.
     TTempDir elsewhere;
     const TRun run = RunCli({"backtest", "--all"}, exe, elsewhere.Dir());
-    EXPECT_EQ(BacktestBlocks(run.Out),
-              (std::vector<std::string>{
-                  Joined(Concat({TenSolutionsAndTheCut(), {"evalerror.txt  Solved"}})),
-                  Joined(Concat({TenSolutionsAndTheCut(), {"solved.txt  Solved"}}))}));
-    EXPECT_EQ(run.Err, ""); // a batch asks no questions
+    EXPECT_EQ(run.Out, Joined(Concat({TenSolutionsAndTheCut(), {"solved.txt  Solved"}})));
+    EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Status, 0);
+}
+
+// A file solved only by passing over a side says so in its result line;
+// the batch then exits 3, unless a file failed outright.
+TEST(CliBacktest, AFileSolvedDespiteASideThatCannotBeEvaluatedExitsThree) {
+    TTempDir dir;
+    CopyFixtures(dir, {"solved.txt", "evalerror.txt"});
+    const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
+    EXPECT_EQ(
+        BacktestBlocks(run.Out),
+        (std::vector<std::string>{
+            Joined(Concat({SolutionLines(1, "10003"),
+                           {"evalerror.txt  Solved, but sentence #1 could not be evaluated"}})),
+            Joined(Concat({SolutionLines(1, "10003"), {"solved.txt  Solved"}}))}));
+    EXPECT_EQ(run.Err, ""); // a batch asks no questions
+    EXPECT_EQ(run.Status, 3);
+
+    CopyFixtures(dir, {"unsolved.txt"});
+    EXPECT_EQ(RunCli({"backtest", dir.Dir(), "--tables", Tables}).Status, 1);
 }
 
 TEST(CliBacktest, AFileThatCannotBeReadEndsTheBatchAndExitsTwo) {
@@ -336,7 +352,8 @@ TEST(CliBacktest, ADirectoryThatIsNotThereOrHoldsNoProblemsIsNoSuccess) {
     EXPECT_EQ(missing.Status, 2);
 
     const TRun empty = RunCli({"backtest", dir.Dir(), "--tables", Tables});
-    EXPECT_EQ(empty.Out, "");
+    EXPECT_EQ(empty.Out,
+              "No problem files (*.txt) in " + dir.Dir().substr(0, dir.Dir().size() - 1) + "\n");
     EXPECT_EQ(empty.Err, "");
     EXPECT_EQ(empty.Status, 1);
 }

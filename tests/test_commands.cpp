@@ -1,35 +1,26 @@
-// The Solve and Backtest commands, from the problem files to the display.
+// The Solve and Backtest commands, from the problem files to the display
+// and to the results they return.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <unistd.h>
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "app/UTextFile.h"
-#include "parse/UTextOps.h"
 
 namespace {
-
-using TLines = std::vector<std::string>;
 
 std::string Fixture(const std::string& name) {
     return ReadWholeFile(std::string(TARNWICK_TEST_DATA) + "/search/" + name);
 }
 
-TLines Concat(std::initializer_list<TLines> parts) {
-    TLines all;
-    for (const TLines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 // The solution lines of AA = EE - 2 with Stopfirst: 10003.
-const TLines FirstSolution = {
-    "", "--------------------", "Solution #1", "AA=1", "BB=0", "CC=0", "DD=0", "EE=3"};
+const TLines FirstSolution = SolutionLines(1, "10003");
 // A note has no equation, so its first candidate passes; it has no names.
 const TLines NoteSolution = {"", "--------------------", "Solution #1"};
 
@@ -44,17 +35,7 @@ struct TProgramDir {
             Dir.Write(name, Fixture(fixture));
         }
     }
-    // The "*.txt" entries in the order the directory lists them.
-    TLines Listing() const {
-        TLines names;
-        for (const auto& entry : std::filesystem::directory_iterator(Dir.Dir())) {
-            const std::string name = entry.path().filename().string();
-            if (EndsText(name, ".txt")) {
-                names.push_back(name);
-            }
-        }
-        return names;
-    }
+    TLines Listing() const { return ProblemListing(Dir.Dir()); }
 };
 
 // The display a backtest gives for entries in listing order, up to (not
@@ -69,6 +50,14 @@ TLines BacktestDisplay(const TLines& listing, const std::map<std::string, TLines
         display = Concat({display, blocks.at(name)});
     }
     return display;
+}
+
+TLines Names(const TCommandResult& result) {
+    TLines names;
+    for (const TProblemResult& problem : result.Problems) {
+        names.push_back(problem.Name);
+    }
+    return names;
 }
 
 // Works somewhere else for as long as it lives.
@@ -98,8 +87,11 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
         {"unsolved.txt", {"unsolved.txt  Not Solved"}},
         {"LOUD.TXT", {"LOUD.TXT  Not Solved"}},
         {"readme.txt", Concat({NoteSolution, {"readme.txt  Solved"}})},
-        // In batch mode the unknown name is not asked about.
-        {"evalerror.txt", Concat({FirstSolution, {"evalerror.txt  Solved"}})},
+        // In batch mode the unknown name is not asked about, but the result
+        // line says that a side was passed over.
+        {"evalerror.txt",
+         Concat(
+             {FirstSolution, {"evalerror.txt  Solved, but sentence #1 could not be evaluated"}})},
     };
     const TLines listing = program.Listing();
     ASSERT_EQ(listing.size(), blocks.size());
@@ -115,7 +107,7 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     TForm1 form(host, program.Dir.Dir());
     form.FormCreate();
     form.SentenceDisplayMemo.Lines = {"left over"};
-    form.BacktestBtnClick();
+    const TCommandResult result = form.BacktestBtnClick();
     EXPECT_EQ(form.SentenceDisplayMemo.Lines, BacktestDisplay(listing, blocks));
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Confirmations.empty());
@@ -124,33 +116,43 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     EXPECT_EQ(form.ProblemLbl, "Current problem: " + listing.back());
     EXPECT_EQ(host.BusyDepth, 0);
 
+    // The result holds one record per file, in the same order.
+    EXPECT_EQ(Names(result), listing);
+    EXPECT_TRUE(result.Fault.empty());
+    for (const TProblemResult& problem : result.Problems) {
+        SCOPED_TRACE(problem.Name);
+        const bool unsolved = problem.Name == "unsolved.txt" || problem.Name == "LOUD.TXT";
+        EXPECT_EQ(problem.Solved, !unsolved);
+        EXPECT_EQ(problem.Verdict, unsolved                          ? TVerdict::NotSolved
+                                   : problem.Name == "evalerror.txt" ? TVerdict::SolvedDespiteErrors
+                                                                     : TVerdict::Solved);
+        EXPECT_EQ(problem.Solutions, unsolved                       ? TLines{}
+                                     : problem.Name == "readme.txt" ? TLines{"1"}
+                                                                    : TLines{"10003"});
+        EXPECT_EQ(problem.SideErrors.size(), problem.Name == "evalerror.txt" ? 1u : 0u);
+    }
+    EXPECT_EQ(form.LastResult.Problems.size(), listing.size());
+
     // A second run empties the display first and gives the same lines.
     const TLines first = form.SentenceDisplayMemo.Lines;
     form.BacktestBtnClick();
     EXPECT_EQ(form.SentenceDisplayMemo.Lines, first);
 }
 
-TEST(Backtest, StopsAtAnEntryThatCannotBeOpenedAndKeepsTheEarlierLines) {
-    const TProgramDir program({{"solved.txt", "solved.txt"}, {"unsolved.txt", "unsolved.txt"}});
-    std::filesystem::create_directory(program.Dir.File("x.txt"));
-    const std::map<std::string, TLines> blocks = {
-        {"solved.txt", Concat({FirstSolution, {"solved.txt  Solved"}})},
-        {"unsolved.txt", {"unsolved.txt  Not Solved"}},
-    };
-    TScriptedHost host;
-    TForm1 form(host, program.Dir.Dir());
-    form.FormCreate();
-    form.BacktestBtnClick();
-    EXPECT_EQ(form.SentenceDisplayMemo.Lines, BacktestDisplay(program.Listing(), blocks, "x.txt"));
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_NE(host.Messages[0].find("x.txt"), std::string::npos) << host.Messages[0];
-    EXPECT_TRUE(form.BatchMode);
-}
+// An entry that cannot be read, and a fault during a file's search, end
+// the batch at that file: no result line for it, the earlier lines stay.
+struct TStopCase {
+    const char* Name;
+    std::function<void(const TTempDir&)> Add; // puts the entry that stops the batch
+    std::string StopAt;
+    std::string Message; // a piece of the message shown
+};
 
-TEST(Backtest, StopsAtAnArithmeticFaultWithoutAResultLineForThatFile) {
-    const TProgramDir program({{"solved.txt", "solved.txt"},
-                               {"unsolved.txt", "unsolved.txt"},
-                               {"divzero.txt", "divzero.txt"}});
+class BacktestStops : public ::testing::TestWithParam<TStopCase> {};
+
+TEST_P(BacktestStops, AtTheEntryAndKeepsTheEarlierLines) {
+    const TProgramDir program({{"solved.txt", "solved.txt"}, {"unsolved.txt", "unsolved.txt"}});
+    GetParam().Add(program.Dir);
     const std::map<std::string, TLines> blocks = {
         {"solved.txt", Concat({FirstSolution, {"solved.txt  Solved"}})},
         {"unsolved.txt", {"unsolved.txt  Not Solved"}},
@@ -158,13 +160,31 @@ TEST(Backtest, StopsAtAnArithmeticFaultWithoutAResultLineForThatFile) {
     TScriptedHost host;
     TForm1 form(host, program.Dir.Dir());
     form.FormCreate();
-    form.BacktestBtnClick();
+    const TCommandResult result = form.BacktestBtnClick();
     EXPECT_EQ(form.SentenceDisplayMemo.Lines,
-              BacktestDisplay(program.Listing(), blocks, "divzero.txt"));
-    EXPECT_EQ(host.Messages, (TLines{"Floating point division by zero"}));
+              BacktestDisplay(program.Listing(), blocks, GetParam().StopAt));
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_NE(host.Messages[0].find(GetParam().Message), std::string::npos) << host.Messages[0];
     EXPECT_TRUE(form.BatchMode);
     EXPECT_EQ(host.BusyDepth, 0);
+
+    EXPECT_EQ(result.Fault, host.Messages[0]);
+    ASSERT_FALSE(result.Problems.empty());
+    EXPECT_EQ(result.Problems.back().Name, GetParam().StopAt);
+    EXPECT_EQ(result.Problems.back().Fault, host.Messages[0]);
+    EXPECT_FALSE(result.Problems.back().Solved);
 }
+
+const TStopCase StopCases[] = {
+    {"Directory", [](const TTempDir& dir) { std::filesystem::create_directory(dir.File("x.txt")); },
+     "x.txt", "x.txt\". Is a directory"},
+    {"ArithmeticFault",
+     [](const TTempDir& dir) { dir.Write("divzero.txt", Fixture("divzero.txt")); }, "divzero.txt",
+     "Floating point division by zero"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, BacktestStops, ::testing::ValuesIn(StopCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Backtest, WithoutTablesEveryFileIsRefusedAndNotSolved) {
     const TProgramDir program({{"solved.txt", "solved.txt"}, {"unsolved.txt", "unsolved.txt"}},
@@ -173,26 +193,185 @@ TEST(Backtest, WithoutTablesEveryFileIsRefusedAndNotSolved) {
     TForm1 form(host, program.Dir.Dir());
     form.FormCreate();
     host.Messages.clear(); // the start-up report of the missing tables
-    form.BacktestBtnClick();
+    const TCommandResult result = form.BacktestBtnClick();
     TLines expected;
     for (const std::string& name : program.Listing()) {
         expected.push_back(name + "  Not Solved");
     }
     EXPECT_EQ(form.SentenceDisplayMemo.Lines, expected);
     EXPECT_EQ(host.Messages, (TLines(2, "No parsing tables loaded")));
+    EXPECT_EQ(Names(result), program.Listing());
+    EXPECT_TRUE(result.Fault.empty());
 }
 
-TEST(Backtest, ADirectoryWithoutProblemsLeavesTheDisplayEmpty) {
+TEST(Backtest, ADirectoryWithoutProblemsSaysSo) {
     const TProgramDir program(std::map<std::string, std::string>{{"notes.md", "readme.txt"}});
     TScriptedHost host;
     TForm1 form(host, program.Dir.Dir());
     form.FormCreate();
     form.SentenceDisplayMemo.Lines = {"left over"};
-    form.BacktestBtnClick();
-    EXPECT_TRUE(form.SentenceDisplayMemo.Lines.empty());
+    const TCommandResult result = form.BacktestBtnClick();
+    const std::string dir = program.Dir.Dir().substr(0, program.Dir.Dir().size() - 1);
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines, TLines{"No problem files (*.txt) in " + dir});
     EXPECT_TRUE(form.BatchMode);
     EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(result.Problems.empty());
+    EXPECT_TRUE(result.Fault.empty());
 }
+
+// A directory that cannot be listed (it went away, or it may not be read)
+// is reported like a file that cannot be opened, in a sentence of ours.
+TEST(Backtest, ADirectoryThatCannotBeListedIsReported) {
+    TTempDir parent;
+    const std::string gone = parent.File("gone");
+    TScriptedHost host;
+    TForm1 form(host, gone);
+    const TCommandResult result = form.BacktestBtnClick();
+    EXPECT_EQ(host.Messages,
+              TLines{"Cannot open directory \"" + gone + "\". No such file or directory"});
+    EXPECT_EQ(result.Fault, host.Messages[0]);
+    EXPECT_TRUE(form.SentenceDisplayMemo.Lines.empty());
+
+    const std::string locked = parent.File("locked");
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    if (::access(locked.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop listing";
+    }
+    TForm1 lockedForm(host, locked);
+    host.Messages.clear();
+    lockedForm.BacktestBtnClick();
+    EXPECT_EQ(host.Messages, TLines{"Cannot open directory \"" + locked + "\". Permission denied"});
+}
+
+// A newline in a file name would start a line of its own in the display:
+// the name is shown with its control characters escaped.
+TEST(Backtest, ControlCharactersInFileNamesAreShownEscaped) {
+    const TProgramDir program(
+        std::map<std::string, std::string>{{"a\nother.txt  Solved\n.txt", "unsolved.txt"}});
+    TScriptedHost host;
+    TForm1 form(host, program.Dir.Dir());
+    form.FormCreate();
+    const TCommandResult result = form.BacktestBtnClick();
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines, TLines{"a\\nother.txt  Solved\\n.txt  Not Solved"});
+    EXPECT_EQ(form.ProblemLbl, "Current problem: a\\nother.txt  Solved\\n.txt");
+    // The record keeps the name as it is, for a caller that opens the file.
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Name, "a\nother.txt  Solved\n.txt");
+}
+
+// --- answers a problem states
+
+// Five digits pinned down by five phrases: 23234 is the one solution.
+const std::string UniqueProblem =
+    "Find a five digit number where first matches two, second matches three,\n"
+    "third matches two, fourth matches three, fifth is two more than first.\n";
+// The same with the first digit free: 13233, 23234, ... 73239.
+const std::string SevenSolutions =
+    "Find a five digit number where first is two less than fifth, second matches three,\n"
+    "third matches two, fourth matches three.\n";
+const TLines AllSeven = {"13233", "23234", "33235", "43236", "53237", "63238", "73239"};
+
+struct TAnswerCase {
+    const char* Name;
+    std::string Problem;
+    TVerdict Backtest;   // all solutions searched, whatever Stopfirst says
+    std::string Line;    // after the name in the backtest's result line
+    TVerdict SolveFirst; // "Solve it" with Stopfirst: the first one decides
+    TVerdict SolveAll;   // "Solve it" listing them all
+    TLines StatedAnswers;
+    TLines Found; // by the backtest
+};
+
+class StatedAnswers : public ::testing::TestWithParam<TAnswerCase> {};
+
+TEST_P(StatedAnswers, DecideTheVerdictOfTheBacktestAndOfSolve) {
+    const TAnswerCase& c = GetParam();
+    const TProgramDir program(std::map<std::string, std::string>{});
+    program.Dir.Write("p.txt", c.Problem);
+    TScriptedHost host;
+    TForm1 form(host, program.Dir.Dir());
+    form.FormCreate();
+    ASSERT_TRUE(form.Stopfirst);
+
+    const TCommandResult backtest = form.BacktestBtnClick();
+    ASSERT_EQ(backtest.Problems.size(), 1u);
+    const TProblemResult& file = backtest.Problems[0];
+    EXPECT_EQ(file.StatedAnswers, c.StatedAnswers);
+    EXPECT_EQ(file.Verdict, c.Backtest);
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines.back(), "p.txt  " + c.Line);
+    EXPECT_TRUE(form.Stopfirst) << "the box is left as it was";
+    // With an answer stated, every solution was searched for, although
+    // Stopfirst is set.
+    EXPECT_EQ(file.Solutions, c.Found);
+
+    host.DialogAnswers.push_back(program.Dir.File("p.txt"));
+    form.OpenBtnClick();
+    EXPECT_EQ(form.SolvebtnClick().Problems.at(0).Verdict, c.SolveFirst);
+    form.Stopfirst = false;
+    EXPECT_EQ(form.SolvebtnClick().Problems.at(0).Verdict, c.SolveAll);
+    EXPECT_EQ(form.LastResult.Problems.at(0).Name, "p.txt");
+    EXPECT_TRUE(host.Messages.empty());
+}
+
+const TAnswerCase AnswerCases[] = {
+    {"Right",
+     UniqueProblem + "// Answer 23234.\n",
+     TVerdict::Solved,
+     "Solved",
+     TVerdict::Solved,
+     TVerdict::Solved,
+     {"23234"},
+     {"23234"}},
+    {"Wrong",
+     UniqueProblem + "// Answer 23235.\n",
+     TVerdict::WrongAnswer,
+     "Wrong answer, expected 23235",
+     TVerdict::WrongAnswer,
+     TVerdict::WrongAnswer,
+     {"23235"},
+     {"23234"}},
+    // One of several solutions: right when only the first is asked for.
+    {"NotUnique",
+     SevenSolutions + "// Answer 13233.\n",
+     TVerdict::WrongAnswer,
+     "Wrong answer, expected 13233",
+     TVerdict::Solved,
+     TVerdict::WrongAnswer,
+     {"13233"},
+     AllSeven},
+    {"SeveralStatedSomeFound",
+     SevenSolutions + "// Answers 23234 13233.\n",
+     TVerdict::WrongAnswer,
+     "Wrong answer, expected 23234, 13233",
+     TVerdict::Solved,
+     TVerdict::WrongAnswer,
+     {"23234", "13233"},
+     AllSeven},
+    {"SeveralStatedAllFound",
+     SevenSolutions + "//answers: 13233 23234 33235 43236 53237.\n// Answers 63238 73239.\n",
+     TVerdict::Solved, "Solved", TVerdict::Solved, TVerdict::Solved, AllSeven, AllSeven},
+    {"NoSolutionAtAll",
+     "Find a five digit number where first is three more than first.\n// Answer 12345.\n",
+     TVerdict::WrongAnswer,
+     "Wrong answer, expected 12345",
+     TVerdict::WrongAnswer,
+     TVerdict::WrongAnswer,
+     {"12345"},
+     {}},
+    // Comments that only look like answers are judged as before.
+    {"NotAnAnswer",
+     SevenSolutions + "// Answer below. // Answer 1 or 2.\n",
+     TVerdict::Solved,
+     "Solved",
+     TVerdict::Solved,
+     TVerdict::Solved,
+     {},
+     {"13233"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatedAnswers, ::testing::ValuesIn(AnswerCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // --- Solve
 
@@ -213,26 +392,45 @@ TEST(Solve, TracesTheProblemAndListsItsSolution) {
     f.Load("solved.txt");
     f.Form.BatchMode = true;
     f.Form.SentenceDisplayMemo.Lines = {"left over"};
-    f.Form.SolvebtnClick();
+    const TCommandResult result = f.Form.SolvebtnClick();
     EXPECT_FALSE(f.Form.BatchMode);
     ASSERT_GT(f.Display().size(), FirstSolution.size());
     EXPECT_EQ(f.Display()[0], "");
     EXPECT_EQ(f.Display()[1], "Sentence #1");
-    const TLines tail(f.Display().end() - static_cast<long>(FirstSolution.size()) - 1,
-                      f.Display().end());
-    EXPECT_EQ(tail, Concat({{"     \"Which number is it?\""}, FirstSolution}));
+    EXPECT_EQ(Tail(f.Display(), FirstSolution.size() + 1),
+              Concat({{"     \"Which number is it?\""}, FirstSolution}));
     EXPECT_EQ(f.Form.PageControl1, TPage::ParsedResults);
     EXPECT_EQ(f.Host.BusyShown, 1);
     EXPECT_EQ(f.Host.BusyDepth, 0);
+
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Name, "solved.txt");
+    EXPECT_TRUE(result.Problems[0].Solved);
+    EXPECT_EQ(result.Problems[0].Solutions, TLines{"10003"});
+    EXPECT_EQ(result.Problems[0].Verdict, TVerdict::Solved);
+    EXPECT_TRUE(result.Fault.empty());
+}
+
+// The command as the command line's --quiet runs it: the same steps with
+// the trace silenced, and batch mode left on.
+TEST(Solve, WithTheTraceSilencedShowsTheSolutionLinesOnly) {
+    TSolveForm f;
+    f.Load("solved.txt");
+    const TCommandResult result = f.Form.SolveCommand(false);
+    EXPECT_EQ(f.Display(), FirstSolution);
+    EXPECT_TRUE(f.Form.BatchMode);
+    EXPECT_EQ(result.Problems.at(0).Solutions, TLines{"10003"});
 }
 
 TEST(Solve, SolvesTheTextAsEditedNotTheFile) {
     TSolveForm f;
     f.Load("solved.txt");
     f.Form.problem.Lines = SplitLines(Fixture("unsolved.txt"));
-    f.Form.SolvebtnClick();
+    const TCommandResult result = f.Form.SolvebtnClick();
     EXPECT_EQ(f.Display().back(), "     \"AA = AA + 3\"");
     EXPECT_TRUE(f.Host.Messages.empty());
+    EXPECT_FALSE(result.Problems.at(0).Solved);
+    EXPECT_EQ(result.Problems.at(0).Verdict, TVerdict::NotSolved);
 }
 
 TEST(Solve, AfterABacktestShowsTheTraceWhileTheTextStaysHidden) {
@@ -254,45 +452,57 @@ TEST(Solve, WithoutTablesIsRefusedAndLeavesTheDisplayEmpty) {
     form.LoadProblem(program.Dir.File("solved.txt"));
     host.Messages.clear();
     form.SentenceDisplayMemo.Lines = {"left over"};
-    form.SolvebtnClick();
+    const TCommandResult result = form.SolvebtnClick();
     EXPECT_EQ(host.Messages, (TLines{"No parsing tables loaded"}));
     EXPECT_TRUE(form.SentenceDisplayMemo.Lines.empty());
     EXPECT_EQ(host.BusyShown, 0); // no search
+    EXPECT_FALSE(result.Problems.at(0).Solved);
+    EXPECT_TRUE(result.Fault.empty()) << "a refusal is no fault";
 }
 
 TEST(Solve, WithNoProblemLoadedSearchesWithoutEquations) {
     TSolveForm f;
-    f.Form.SolvebtnClick();
+    const TCommandResult result = f.Form.SolvebtnClick();
     // No phrases, no names, DigitCount 0: the first candidate, 1, passes.
     EXPECT_EQ(f.Display(), NoteSolution);
+    EXPECT_EQ(result.Problems.at(0).Name, "");
 }
 
 TEST(Solve, AsksAboutASideThatCannotBeEvaluated) {
     TSolveForm f;
     f.Load("evalerror.txt");
-    f.Form.SolvebtnClick(); // OK at 10000 to 10003, then 10003 is listed
+    const TCommandResult result = f.Form.SolvebtnClick(); // OK at 10000 to 10003
     EXPECT_EQ(f.Host.Confirmations, (TLines(4, "Variable nothing not defined")));
-    EXPECT_EQ(
-        TLines(f.Display().end() - static_cast<long>(FirstSolution.size()), f.Display().end()),
-        FirstSolution);
+    EXPECT_EQ(Tail(f.Display(), FirstSolution.size()), FirstSolution);
+    const TProblemResult& problem = result.Problems.at(0);
+    EXPECT_EQ(problem.Verdict, TVerdict::SolvedDespiteErrors);
+    EXPECT_EQ(problem.VerdictText(), "Solved, but sentence #1 could not be evaluated");
+    ASSERT_EQ(problem.SideErrors.size(), 1u);
+    EXPECT_EQ(problem.SideErrors[0].Sentence, 1);
+    EXPECT_EQ(problem.SideErrors[0].Text, "Variable nothing not defined");
 
     // Cancel ends the search: nothing is listed and nothing more is asked.
     f.Host.Confirmations.clear();
     f.Host.ConfirmAnswers = {true, false};
-    f.Form.SolvebtnClick();
+    const TCommandResult cancelled = f.Form.SolvebtnClick();
     EXPECT_EQ(f.Host.Confirmations.size(), 2u);
     EXPECT_EQ(f.Display().back(), "     \"AA = EE - 2\"");
     EXPECT_TRUE(f.Host.Messages.empty());
+    EXPECT_TRUE(cancelled.Problems.at(0).Stopped);
+    EXPECT_EQ(cancelled.Problems.at(0).Verdict, TVerdict::NotSolved);
 }
 
 TEST(Solve, AnArithmeticFaultIsShownAndTheTraceStays) {
     TSolveForm f;
     f.Load("divzero.txt");
-    f.Form.SolvebtnClick();
+    const TCommandResult result = f.Form.SolvebtnClick();
     EXPECT_EQ(f.Host.Messages, (TLines{"Floating point division by zero"}));
     EXPECT_EQ(f.Display().back(), "     \"AA = 10 / (BB - CC)\"");
     EXPECT_EQ(f.Host.BusyShown, 1);
     EXPECT_EQ(f.Host.BusyDepth, 0);
+    EXPECT_EQ(result.Fault, "Floating point division by zero");
+    EXPECT_EQ(result.Problems.at(0).Fault, result.Fault);
+    EXPECT_FALSE(result.Problems.at(0).Solved);
 }
 
 } // namespace

@@ -65,33 +65,43 @@ TEST(ProblemFiles, LineEndsOfEveryKindGiveTheSameLinesAndNoByteChanges) {
     EXPECT_EQ(SplitLines("no line end"), (TLines{"no line end"}));
 }
 
-TEST(LoadProblem, UnreadableFilesAreReportedAndLeaveTheProblemAlone) {
-    TTempDir dir;
+// Opened through the dialog and refused: the message names the file, the
+// page has switched, and the problem loaded before stays.
+void ExpectRefusedAndTheProblemKept(const TTempDir& dir, const std::vector<std::string>& bad) {
     const std::string good = dir.Write("good.txt", "AA is 3.");
-    std::filesystem::create_directory(dir.File("folder.txt"));
-    const std::string locked = dir.Write("locked.txt", "secret");
-    std::filesystem::permissions(locked, std::filesystem::perms::none);
-    const bool rootReadsAnything = ::access(locked.c_str(), R_OK) == 0;
-
     TScriptedHost host;
     TForm1 form(host, dir.Dir());
     form.LoadProblem(good);
-    std::vector<std::string> bad = {dir.File("missing.txt"), dir.File("folder.txt")};
-    if (!rootReadsAnything) {
-        bad.push_back(locked);
-    }
     for (const std::string& path : bad) {
         form.PageControl1 = TPage::ParsedResults;
         host.DialogAnswers.push_back(path);
-        form.OpenBtnClick();
+        const std::string fault = form.OpenBtnClick();
         ASSERT_FALSE(host.Messages.empty()) << path;
+        EXPECT_EQ(fault, host.Messages.back());
         EXPECT_NE(host.Messages.back().find(path), std::string::npos) << host.Messages.back();
         EXPECT_EQ(form.PageControl1, TPage::Problem) << "the page switch comes first";
         EXPECT_EQ(form.problem.Lines, (TLines{"AA is 3."}));
         EXPECT_EQ(form.ProblemLbl, "Current problem: good.txt");
+        EXPECT_EQ(form.ProblemFileName, "good.txt");
         ASSERT_EQ(form.Sentences.size(), 1u);
     }
     EXPECT_EQ(host.Messages.size(), bad.size());
+}
+
+TEST(LoadProblem, UnreadableFilesAreReportedAndLeaveTheProblemAlone) {
+    TTempDir dir;
+    std::filesystem::create_directory(dir.File("folder.txt"));
+    ExpectRefusedAndTheProblemKept(dir, {dir.File("missing.txt"), dir.File("folder.txt")});
+}
+
+TEST(LoadProblem, AFileWithoutReadPermissionIsReportedAndLeavesTheProblemAlone) {
+    TTempDir dir;
+    const std::string locked = dir.Write("locked.txt", "secret");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    if (::access(locked.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop reading";
+    }
+    ExpectRefusedAndTheProblemKept(dir, {locked});
 }
 
 TEST(OpenBtnClick, ClearsBatchModeEvenWhenCancelledAndShowsTheProblemOnlyOnLoad) {

@@ -51,15 +51,6 @@ const char* const SevenSolutions =
 const char* const NoSolution = "Find a five digit number in which the first digit is 3,\r\n"
                                "the first digit is 4.\r\n";
 
-TLines SolutionLines(int number, const std::string& digits) {
-    TLines lines = {"", "--------------------", "Solution #" + std::to_string(number)};
-    const char* const names[] = {"AA", "BB", "CC", "DD", "EE"};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        lines.push_back(std::string(names[i]) + "=" + digits[i]);
-    }
-    return lines;
-}
-
 // Answers the modal windows that a real box or dialog opens, in order, and
 // closes any that no answer was queued for, so that a test fails instead
 // of waiting for a person.

@@ -35,47 +35,6 @@ std::string StatedAnswer(const std::string& text) {
     return found;
 }
 
-// What a backtest reported for one file: the numbers it listed, and the
-// variable names of the first solution in their display order.
-struct TFileResult {
-    std::string Verdict;
-    std::vector<std::string> Numbers;
-    std::vector<std::string> Names;
-    bool TooMany = false;
-};
-
-std::map<std::string, TFileResult> ReadBacktest(const std::vector<std::string>& lines) {
-    std::map<std::string, TFileResult> results;
-    TFileResult current;
-    bool inSolution = false;
-    for (const std::string& line : lines) {
-        const std::size_t solved = line.rfind("  Solved");
-        const std::size_t notSolved = line.rfind("  Not Solved");
-        if (line.rfind("Solution #", 0) == 0) {
-            current.Numbers.emplace_back();
-            inSolution = true;
-        } else if (line == "Probable parsing error, only first 10 solutions shown") {
-            current.TooMany = true;
-            inSolution = false;
-        } else if (solved != std::string::npos || notSolved != std::string::npos) {
-            const std::size_t at = solved != std::string::npos ? solved : notSolved;
-            current.Verdict = line.substr(at + 2);
-            results[line.substr(0, at)] = current;
-            current = {};
-            inSolution = false;
-        } else if (inSolution && line.find('=') != std::string::npos) {
-            const std::size_t eq = line.find('=');
-            current.Numbers.back() += line.substr(eq + 1);
-            if (current.Numbers.size() == 1) {
-                current.Names.push_back(line.substr(0, eq));
-            }
-        } else {
-            inSolution = false;
-        }
-    }
-    return results;
-}
-
 const std::vector<std::string> DigitVariables = {"AA", "BB", "CC", "DD", "EE", "FF"};
 } // namespace
 
@@ -97,19 +56,22 @@ TEST(SampleProblems, BacktestSolvesEachWithExactlyTheStatedNumber) {
     form.FormCreate();
     ASSERT_TRUE(form.TablesLoaded);
     form.Stopfirst = false; // list every solution, so that a second one shows
-    form.BacktestBtnClick();
+    const TCommandResult backtest = form.BacktestBtnClick();
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Confirmations.empty());
 
-    const std::map<std::string, TFileResult> results = ReadBacktest(form.SentenceDisplayMemo.Lines);
+    std::map<std::string, TProblemResult> results;
+    for (const TProblemResult& result : backtest.Problems) {
+        results[result.Name] = result;
+    }
     ASSERT_EQ(results.size(), 12u);
     for (const auto& [file, answer] : stated) {
         SCOPED_TRACE(file);
         ASSERT_EQ(results.count(file), 1u);
-        const TFileResult& result = results.at(file);
-        EXPECT_EQ(result.Verdict, "Solved");
-        EXPECT_FALSE(result.TooMany);
-        EXPECT_EQ(result.Numbers, std::vector<std::string>{answer});
+        const TProblemResult& result = results.at(file);
+        EXPECT_EQ(result.StatedAnswers, std::vector<std::string>{answer});
+        EXPECT_EQ(result.VerdictText(), "Solved");
+        EXPECT_EQ(result.Solutions, std::vector<std::string>{answer});
         // Only the digit variables, in their positions: a stray name would
         // take a digit and shift the others.
         const std::vector<std::string> expectedNames(DigitVariables.begin(),

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "UTempDir.h"
 #include "UTestText.h"
 #include "app/UForm1.h"
+#include "app/UShownName.h"
 #include "app/UTextFile.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseErrors.h"
@@ -99,6 +101,11 @@ using TDiskState = std::map<std::string, std::string>;
 TDiskState Snapshot(const fs::path& root) {
     TDiskState state;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        // Links, FIFOs and the like are there or not; they have no bytes.
+        if (entry.is_symlink() || (!entry.is_directory() && !entry.is_regular_file())) {
+            state[entry.path().string()] = "special";
+            continue;
+        }
         std::string facts = entry.is_directory() ? "dir" : std::to_string(entry.file_size());
         facts += " " + std::to_string(entry.last_write_time().time_since_epoch().count());
         if (entry.is_regular_file()) {
@@ -555,6 +562,113 @@ TEST_F(BadInput, BacktestStopsAtAFileWithoutReadPermission) {
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_TRUE(Has(Host.Messages[0], locked)) << Host.Messages[0];
     EXPECT_TRUE(Has(Host.Messages[0], "Permission denied")) << Host.Messages[0];
+}
+
+// --- byte-order marks and what the messages say ------------------------
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+// A byte-order mark at the very start of a file is dropped when it is read:
+// the first section of the tables counts, and the first word of the
+// problem is no invisible unknown. Anywhere else it stays a byte of the text.
+TEST_F(BadInput, AByteOrderMarkIsDroppedAtTheStartOfAFileOnly) {
+    Start();
+    // The good tables start with [FirstWords]; without "the" there, no
+    // phrase of the good problem would name a digit.
+    const std::string tables = Dir.Write("bom.ini", Bom + GoodTables);
+    const std::string problem = Dir.Write("bom.txt", Bom + GoodProblem);
+    const std::string inner = Dir.Write("inner.txt", GoodProblem + Bom + "AA is 3.\n");
+    Seal();
+    Form = std::make_unique<TForm1>(Host, Dir.Dir());
+    LoadTables(tables);
+    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_EQ(Form->FirstWords.IndexOf("the"), Form->FirstWords.IndexOf("THE"));
+    EXPECT_GE(Form->FirstWords.IndexOf("the"), 0);
+    Open(problem);
+    ASSERT_FALSE(Form->problem.Lines.empty());
+    EXPECT_EQ(Form->problem.Lines[0], SplitLines(GoodProblem)[0]);
+    Solve();
+    EXPECT_EQ(Solutions(), GoodSolution);
+    EXPECT_EQ(Result.Problems.at(0).Names, (TLines{"AA", "BB", "CC", "DD", "EE"}));
+
+    // Within the text the mark is kept, byte for byte.
+    Open(inner);
+    EXPECT_EQ(Form->problem.Lines.back(), Bom + "AA is 3.");
+}
+
+struct TMessageCase {
+    const char* Name;
+    // Makes the path in the scratch directory; empty when it cannot be made.
+    std::function<std::string(const TTempDir&)> Make;
+    std::string Reason; // after "Cannot open file \"PATH\". "
+};
+void PrintTo(const TMessageCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class Messages : public BadInput, public ::testing::WithParamInterface<TMessageCase> {};
+
+// Opened as a problem and loaded as tables, a path that cannot be read is
+// reported with what is wrong with it, and what was loaded stays.
+TEST_P(Messages, SayWhatIsWrongWithTheFile) {
+    Start();
+    const std::string path = GetParam().Make(Dir);
+    if (path.empty()) {
+        GTEST_SKIP() << "cannot make the case here";
+    }
+    Seal();
+    const std::string message =
+        "Cannot open file \"" + ShownName(path) + "\". " + GetParam().Reason;
+    Open(path);
+    EXPECT_EQ(Host.Messages, TLines{message});
+    EXPECT_EQ(Form->ProblemLbl, "Current problem: Problem00.txt");
+    Host.Messages.clear();
+    LoadTables(path);
+    EXPECT_EQ(Host.Messages, TLines{message});
+    Solve();
+    EXPECT_EQ(Solutions(), GoodSolution);
+}
+
+const TMessageCase MessageCases[] = {
+    {"Fifo",
+     [](const TTempDir& dir) {
+         const std::string path = dir.File("fifo.txt");
+         return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
+     },
+     "It is not a regular file"},
+    {"Device", [](const TTempDir&) { return std::string("/dev/null"); },
+     "It is not a regular file"},
+    {"LinkLoop",
+     [](const TTempDir& dir) {
+         const std::string path = dir.File("loop.ini");
+         fs::create_symlink(path, path);
+         return path;
+     },
+     "Too many levels of symbolic links"},
+    // A newline in the name is shown as "\n", so the message stays one line.
+    {"NewlineInTheName",
+     [](const TTempDir& dir) {
+         const std::string path = dir.File("two\nlines.txt");
+         fs::create_directory(path);
+         return path;
+     },
+     "Is a directory"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, Messages, ::testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A tables path that names nothing is the one case of "Missing tables file".
+TEST_F(BadInput, OnlyAPathThatNamesNothingIsAMissingTablesFile) {
+    Start();
+    const std::string dangling = Dir.File("dangling.ini");
+    fs::create_symlink(Dir.File("nowhere.ini"), dangling);
+    Seal();
+    LoadTables(dangling);
+    LoadTables(Dir.File("no\rsuch.ini"));
+    EXPECT_EQ(Host.Messages, (TLines{"Missing tables file " + dangling,
+                                     "Missing tables file " + Dir.File("no\\rsuch.ini")}));
+    EXPECT_TRUE(Form->TablesLoaded);
 }
 
 } // namespace

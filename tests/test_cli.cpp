@@ -289,6 +289,55 @@ TEST(CliSolve, AFaultEndsTheSearchWithItsTextAndExitsTwo) {
     EXPECT_EQ(quiet.Status, 2);
 }
 
+// A problem that states its answer counts as solved only with it: with
+// --all the listed solutions must be exactly the stated ones, without it
+// the first must be one of them.
+TEST(CliSolve, AStatedAnswerDecidesTheExitStatus) {
+    const std::string unique = "Find a five digit number where first equals two, second equals "
+                               "two, third equals two, fourth equals two, fifth is two more "
+                               "than first.\n"; // 22224 only
+    const std::string several = "Find a five digit number where first is two less than fifth, "
+                                "second equals two, third equals two, fourth equals two.\n";
+    const struct {
+        const char* Name;
+        std::string Problem;
+        int First; // without --all
+        int All;   // with --all
+    } cases[] = {
+        {"right", unique + "// Answer 22224.", 0, 0},
+        {"wrong", unique + "// Answer 22225.", 1, 1},
+        {"one of several", several + "// Answer 12223.", 0, 1},
+        {"all of several", several + "// Answers 12223 22224 32225 42226 52227 62228 72229.", 0, 0},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = dir.Write("p.txt", c.Problem);
+        const TRun first = RunCli({"solve", path, "--quiet", "--tables", Tables});
+        EXPECT_EQ(first.Status, c.First);
+        EXPECT_EQ(first.Err, "");
+        EXPECT_EQ(RunCli({"solve", path, "--quiet", "--all", "--tables", Tables}).Status, c.All);
+    }
+}
+
+// The backtest's line for a file whose stated answer is not what the
+// search finds, and its exit status.
+TEST(CliBacktest, AWrongAnswerIsNamedAndExitsOne) {
+    TTempDir dir;
+    CopyFixtures(dir, {"solved.txt"});
+    dir.Write("wrong.txt", "Find a five digit number where first is two less than fifth.\n"
+                           "// Answer 10003.\n");
+    const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
+    // Every solution is searched for, so the ten of AA = EE - 2 show. The
+    // blocks are sorted: the ten come first.
+    EXPECT_EQ(
+        BacktestBlocks(run.Out),
+        (std::vector<std::string>{
+            Joined(Concat({TenSolutionsAndTheCut(), {"wrong.txt  Wrong answer, expected 10003"}})),
+            Joined(Concat({SolutionLines(1, "10003"), {"solved.txt  Solved"}}))}));
+    EXPECT_EQ(run.Status, 1);
+}
+
 TEST(CliBacktest, ListsEachFileWithItsSolutionsAndExitsOneWhenOneIsNotSolved) {
     TTempDir dir;
     CopyFixtures(dir, {"solved.txt", "unsolved.txt"});

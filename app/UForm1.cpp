@@ -10,8 +10,10 @@
 #include "app/UShownName.h"
 #include "app/UTextFile.h"
 
+// The address the credit line opens; empty means the user's guide that
+// is installed beside the program.
 #ifndef TARNWICK_HOME_URL
-#define TARNWICK_HOME_URL "https://tarnwick.example.org/"
+#define TARNWICK_HOME_URL ""
 #endif
 
 namespace {
@@ -20,6 +22,26 @@ std::string WithSlash(std::string dir) {
         dir.push_back('/');
     }
     return dir;
+}
+
+// A "file:" address for an absolute path, every byte other than the plain
+// ones of a path percent-encoded.
+std::string FileUrlOf(const std::string& path) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+            (byte >= '0' && byte <= '9') || c == '/' || c == '-' || c == '.' || c == '_' ||
+            c == '~') {
+            url.push_back(c);
+        } else {
+            url.push_back('%');
+            url.push_back(hex[byte >> 4]);
+            url.push_back(hex[byte & 0xF]);
+        }
+    }
+    return url;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -45,6 +67,9 @@ TForm1::TForm1(TFormHost& host, std::string programDir)
     OpenDialog2.Title = "Select a \"Tables\" file to load";
     OpenDialog2.Filter = "Tables files (*.ini*|*.ini|All files (*.*)|*.*";
     OpenDialog2.DefaultExt = "ini";
+    if (HomeUrl.empty()) {
+        HomeUrl = FileUrlOf(ProgramDirectory + "guide.html");
+    }
 }
 
 std::string TForm1::RunCommand(const std::function<void()>& command) {

@@ -7,17 +7,26 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include "app/UIntroText.h"
+#include "app/UQtText.h"
 
 namespace {
 constexpr int Memo1Color = 14548991; // pale yellow
@@ -35,13 +45,11 @@ const char* const CreditLine = "Tarnwick - digit problems turned into equations 
                                "Visit the home page";
 const char* const UnknownFault = "An unexpected fault ended the command";
 
-// Arial where it is installed or aliased (Liberation Sans has the same
-// metrics), at the 13-pixel height the layout was drawn with.
-QFont ArialFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    return font;
-}
+// A run of characters without a blank longer than this makes its box wrap
+// anywhere rather than at word boundaries (see LongestRunWithoutBlank).
+constexpr qsizetype LongRun = 1000;
+// While a long command runs, the window answers the user this often.
+constexpr qint64 PumpInterval = 30; // milliseconds
 
 // The labels that name the problem and give the credit were drawn in
 // MS Sans Serif. Where it is missing, Arial keeps their widths close (a
@@ -53,46 +61,55 @@ QFont SansSerifFont() {
     return font;
 }
 
-// Text crosses between the widgets and the core as Latin-1, so every byte
-// of a problem file shows as one character and comes back as that byte.
-QString ToQt(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString JoinLines(const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 1;
+    }
     std::string joined;
+    joined.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             joined.push_back('\n');
         }
         joined += lines[i];
     }
-    return ToQt(joined);
+    return joined;
 }
 
-// The lines of a text box as the user left them. The blocks' own text is
-// taken, not toPlainText(), which would turn a no-break space into a space.
-std::vector<std::string> LinesOf(const QPlainTextEdit& box) {
+// The lines of a text box as the user left them, in the form the box was
+// written in. The blocks' own text is taken, not toPlainText(), which would
+// turn a no-break space into a space.
+std::vector<std::string> LinesOf(const QPlainTextEdit& box, TTextForm form) {
     std::vector<std::string> lines;
     const QTextDocument* document = box.document();
     if (document->isEmpty()) {
         return lines;
     }
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QByteArray bytes = block.text().toLatin1();
-        lines.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        lines.push_back(FromQt(block.text(), form));
     }
     return lines;
 }
 
-// Writes lines to a box unless it already shows them untouched.
+// Writes lines to a box, in one piece, unless it already shows them
+// untouched; the form the text was decoded in goes to `form`.
 bool WriteLines(QPlainTextEdit& box, const std::vector<std::string>& lines,
-                std::vector<std::string>& shown) {
+                std::vector<std::string>& shown, TTextForm* form = nullptr) {
     if (lines == shown && !box.document()->isModified()) {
         return false;
     }
-    box.setPlainText(JoinLines(lines));
+    const std::string joined = JoinLines(lines);
+    const TTextForm decoded = TextFormOf(joined);
+    const QString text = ToQt(joined, decoded);
+    box.setWordWrapMode(LongestRunWithoutBlank(text) > LongRun
+                            ? QTextOption::WrapAnywhere
+                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box.setPlainText(text);
     shown = lines;
+    if (form != nullptr) {
+        *form = decoded;
+    }
     return true;
 }
 
@@ -120,12 +137,22 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, Qt::ScrollBarPoli
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, QRect place) {
+// A button whose tooltip names its keyboard shortcuts.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, QRect place,
+                        const QList<QKeySequence>& keys = {}) {
     auto* button = new QPushButton(QLatin1String(text), parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(false);
+    if (!keys.isEmpty()) {
+        QStringList names;
+        for (const QKeySequence& key : keys) {
+            names << key.toString(QKeySequence::NativeText);
+        }
+        button->setToolTip(QLatin1String(text) + QStringLiteral(" (") +
+                           names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    }
     return button;
 }
 
@@ -138,6 +165,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect pla
     return label;
 }
 } // namespace
+
+QFont WindowFont() {
+    // Arial where it is installed or aliased (Liberation Sans has the same
+    // metrics), at the 13-pixel height the layout was drawn with.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/tarnwick.svg"));
+}
 
 QColor ColorFromValue(int value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -190,12 +229,15 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(const TOpenDialogSettings& settings,
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(NameFiltersOf(settings.Filter));
     dialog->setDefaultSuffix(ToQt(settings.DefaultExt));
+    // A dialog is a window of its own and takes no font from its parent.
+    dialog->setFont(WindowFont());
     return dialog;
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, bool confirm,
                                             QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
+    box->setFont(WindowFont());
     box->setTextFormat(Qt::PlainText);
     box->setText(ToQt(text));
     if (confirm) {
@@ -215,7 +257,9 @@ TMainWindow::TMainWindow(std::string programDir, TFormHost* prompter, QWidget* p
     : QWidget(parent), Prompter(prompter), Form1(*this, std::move(programDir)) {
     createControls();
     createPages();
+    createShortcuts();
     setTabOrders();
+    LayOut();
     CentreOnScreen();
     // The creation handler runs before the window is first shown, and may
     // already show the message about a missing tables file.
@@ -231,20 +275,24 @@ TMainWindow::~TMainWindow() {
 void TMainWindow::createControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnwick Version 2"));
-    setFont(ArialFont());
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
     resize(ClientSize);
+    // Smaller than drawn, controls would be cut off; larger, the pages grow.
+    setMinimumSize(ClientSize);
+    setAcceptDrops(true);
 
-    OpenBtn = MakeButton(this, "OpenBtn", "Open a case", {8, 56, 89, 25});
+    OpenBtn = MakeButton(this, "OpenBtn", "Open a case", {8, 56, 89, 25}, OpenKeys());
     Stopfirst = new QCheckBox(QStringLiteral("Stop search at first solution"), this);
     Stopfirst->setObjectName(QStringLiteral("Stopfirst"));
     Stopfirst->setGeometry(16, 104, 185, 17);
     Stopfirst->setFocusPolicy(Qt::StrongFocus);
     Stopfirst->setChecked(true);
-    Solvebtn = MakeButton(this, "Solvebtn", "Solve it", {16, 136, 89, 25});
+    Solvebtn = MakeButton(this, "Solvebtn", "Solve it", {16, 136, 89, 25}, SolveKeys());
 
     Label1 = MakeLabel(this, "Label1", "Variables (AA=First, BB=Second, etc.)", {16, 184, 169, 41});
     Label1->setWordWrap(true);
@@ -254,9 +302,11 @@ void TMainWindow::createControls() {
 
     Label2 = MakeLabel(this, "Label2", "For debugging", {40, 384, 82, 16});
     FitToText(*Label2, 82);
-    LoadIniBtn = MakeButton(this, "LoadIniBtn", "Load a tables file", {32, 416, 161, 25});
-    LoadIniBtn->setFont(ArialFont());
-    BacktestBtn = MakeButton(this, "BacktestBtn", "Backtest all cases", {32, 456, 161, 25});
+    LoadIniBtn =
+        MakeButton(this, "LoadIniBtn", "Load a tables file", {32, 416, 161, 25}, LoadTablesKeys());
+    LoadIniBtn->setFont(WindowFont());
+    BacktestBtn =
+        MakeButton(this, "BacktestBtn", "Backtest all cases", {32, 456, 161, 25}, BacktestKeys());
 
     ProblemLbl = MakeLabel(this, "ProblemLbl", "", {216, 32, ProblemLblWidth, 16});
     QFont bold = SansSerifFont();
@@ -274,8 +324,10 @@ void TMainWindow::createControls() {
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
     StaticText1->installEventFilter(this);
-    StaticText1->setGeometry(0, height() - CreditLineHeight, width(), CreditLineHeight);
 
+    for (QPushButton* button : {OpenBtn, Solvebtn, LoadIniBtn, BacktestBtn}) {
+        button->installEventFilter(this); // Return and Enter press it
+    }
     connect(OpenBtn, &QPushButton::clicked, this, &TMainWindow::OpenCase);
     connect(Solvebtn, &QPushButton::clicked, this, &TMainWindow::Solve);
     connect(LoadIniBtn, &QPushButton::clicked, this, &TMainWindow::LoadTablesFile);
@@ -285,8 +337,7 @@ void TMainWindow::createControls() {
 void TMainWindow::createPages() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(208, 64, 577, 481);
-    PageControl1->setFont(ArialFont());
+    PageControl1->setFont(WindowFont());
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
@@ -294,7 +345,7 @@ void TMainWindow::createPages() {
     QPalette paper = Memo1->palette();
     paper.setColor(QPalette::Base, ColorFromValue(Memo1Color));
     Memo1->setPalette(paper);
-    Memo1->setFont(ArialFont());
+    Memo1->setFont(WindowFont());
     std::string intro;
     for (const std::string& line : IntroductionLines()) {
         intro += line;
@@ -308,16 +359,47 @@ void TMainWindow::createPages() {
     ProblemSheet = new QWidget;
     ProblemSheet->setObjectName(QStringLiteral("ProblemSheet"));
     problem = MakeTextBox(ProblemSheet, "problem", Qt::ScrollBarAlwaysOff);
-    problem->setGeometry(56, 48, 473, 273);
 
     ParseSheet = new QWidget;
     ParseSheet->setObjectName(QStringLiteral("ParseSheet"));
     SentenceDisplayMemo = MakeTextBox(ParseSheet, "SentenceDisplayMemo", Qt::ScrollBarAlwaysOn);
-    SentenceDisplayMemo->setGeometry(16, 16, 537, 369);
+
+    ExplainSheet = new QWidget;
+    ExplainSheet->setObjectName(QStringLiteral("ExplainSheet"));
+    ExplainMemo = MakeTextBox(ExplainSheet, "ExplainMemo", Qt::ScrollBarAlwaysOn);
+    ExplainMemo->setReadOnly(true);
 
     PageControl1->addTab(TabSheet1, QStringLiteral("Introduction"));
     PageControl1->addTab(ProblemSheet, QStringLiteral("Problem"));
     PageControl1->addTab(ParseSheet, QStringLiteral("Parsed results"));
+    PageControl1->addTab(ExplainSheet, QStringLiteral("Explain"));
+}
+
+void TMainWindow::createShortcuts() {
+    const auto bind = [this](const QList<QKeySequence>& keys, void (TMainWindow::*slot)()) {
+        for (const QKeySequence& key : keys) {
+            connect(new QShortcut(key, this), &QShortcut::activated, this, slot);
+        }
+    };
+    bind(OpenKeys(), &TMainWindow::OpenCase);
+    bind(SolveKeys(), &TMainWindow::Solve);
+    bind(LoadTablesKeys(), &TMainWindow::LoadTablesFile);
+    bind(BacktestKeys(), &TMainWindow::BacktestAllCases);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+QList<QKeySequence> TMainWindow::OpenKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_O)};
+}
+QList<QKeySequence> TMainWindow::SolveKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)};
+}
+QList<QKeySequence> TMainWindow::LoadTablesKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_L)};
+}
+QList<QKeySequence> TMainWindow::BacktestKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_B)};
 }
 
 void TMainWindow::setTabOrders() {
@@ -339,10 +421,22 @@ void TMainWindow::CentreOnScreen() {
     move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
 }
 
-void TMainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void TMainWindow::LayOut() {
+    // The left column and the label keep their places; the pages and the
+    // boxes on them take up what the window has grown by.
+    const int wider = std::max(0, width() - ClientSize.width());
+    const int taller = std::max(0, height() - ClientSize.height());
+    PageControl1->setGeometry(208, 64, 577 + wider, 481 + taller);
+    problem->setGeometry(56, 48, 473 + wider, 273 + taller);
+    SentenceDisplayMemo->setGeometry(16, 16, 537 + wider, 369 + taller);
+    ExplainMemo->setGeometry(16, 16, 537 + wider, 369 + taller);
     // The credit line keeps to the bottom edge at the window's full width.
     StaticText1->setGeometry(0, height() - CreditLineHeight, width(), CreditLineHeight);
+}
+
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -354,7 +448,94 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (button != nullptr && !key->isAutoRepeat() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button->click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    if (Running) {
+        // The command on the stack still needs the window: stop it, and
+        // close once it has ended.
+        StopRequested = true;
+        CloseWhenDone = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// A problem file dropped on the window opens as through "Open a case", a
+// tables file loads as through "Load a tables file".
+namespace {
+enum class TDropKind { None, Problem, Tables };
+
+TDropKind DropKindOf(const QUrl& url) {
+    if (!url.isLocalFile()) {
+        return TDropKind::None;
+    }
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix();
+    if (suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+        return TDropKind::Problem;
+    }
+    if (suffix.compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0) {
+        return TDropKind::Tables;
+    }
+    return TDropKind::None;
+}
+} // namespace
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (Running || !event->mimeData()->hasUrls()) {
+        return;
+    }
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (DropKindOf(url) != TDropKind::None) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void TMainWindow::dropEvent(QDropEvent* event) {
+    if (Running || !event->mimeData()->hasUrls()) {
+        return;
+    }
+    std::optional<std::string> tables;
+    std::optional<std::string> problemFile;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        const TDropKind kind = DropKindOf(url);
+        if (kind == TDropKind::Tables && !tables) {
+            tables = PathOf(url.toLocalFile());
+        } else if (kind == TDropKind::Problem && !problemFile) {
+            problemFile = PathOf(url.toLocalFile());
+        }
+    }
+    if (!tables && !problemFile) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Tables first, so that a problem dropped with them is read by them.
+    if (tables) {
+        RunWithChosenFile([this] { Form1.LoadIniBtnClick(); }, *tables);
+    }
+    if (problemFile) {
+        RunWithChosenFile([this] { Form1.OpenBtnClick(); }, *problemFile);
+    }
+}
+
+void TMainWindow::RunWithChosenFile(const std::function<void()>& handler, const std::string& path) {
+    ChosenFile = path;
+    RunHandler(handler);
+    ChosenFile.reset();
 }
 
 void TMainWindow::OpenCase() {
@@ -374,6 +555,15 @@ void TMainWindow::VisitHomePage() {
 }
 
 void TMainWindow::RunHandler(const std::function<void()>& handler) {
+    // A click, key or drop that arrives while a command is answering the
+    // user from its progress report waits for no second command.
+    if (Running) {
+        return;
+    }
+    Running = true;
+    StopRequested = false;
+    CommandClock.start();
+    LastPump = 0;
     try {
         CopyElementsIn();
         handler();
@@ -382,6 +572,9 @@ void TMainWindow::RunHandler(const std::function<void()>& handler) {
     } catch (...) {
         ReportFault(UnknownFault);
     }
+    ProgressBox.reset();
+    CommandClock.invalidate();
+    Running = false;
     // Whatever ended the command, the pointer is the normal one after it.
     while (BusyDepth > 0) {
         SetBusyCursor(false);
@@ -390,6 +583,10 @@ void TMainWindow::RunHandler(const std::function<void()>& handler) {
         CopyElementsOut();
     } catch (...) {
         // Only memory can run out here; the next command copies again.
+    }
+    if (CloseWhenDone) {
+        CloseWhenDone = false;
+        close();
     }
 }
 
@@ -404,27 +601,25 @@ void TMainWindow::ReportFault(const std::string& text) {
 
 void TMainWindow::CopyElementsIn() {
     if (problem->document()->isModified()) {
-        Form1.problem.Lines = LinesOf(*problem);
+        Form1.problem.Lines = LinesOf(*problem, ProblemForm);
         ShownProblem = Form1.problem.Lines;
         problem->document()->setModified(false);
     }
     Form1.Stopfirst = Stopfirst->isChecked();
-    // The user may have chosen another tab since the last command.
-    switch (PageControl1->currentIndex()) {
-    case 1:
+    // The user may have chosen another tab since the last command. The
+    // Explain page goes with the results it explains.
+    const QWidget* page = PageControl1->currentWidget();
+    if (page == ProblemSheet) {
         Form1.PageControl1 = TPage::Problem;
-        break;
-    case 2:
+    } else if (page == ParseSheet || page == ExplainSheet) {
         Form1.PageControl1 = TPage::ParsedResults;
-        break;
-    default:
+    } else {
         Form1.PageControl1 = TPage::Introduction;
-        break;
     }
 }
 
 void TMainWindow::CopyElementsOut() {
-    WriteLines(*problem, Form1.problem.Lines, ShownProblem);
+    WriteLines(*problem, Form1.problem.Lines, ShownProblem, &ProblemForm);
     problem->setVisible(Form1.problem.Visible);
     if (WriteLines(*SentenceDisplayMemo, Form1.SentenceDisplayMemo.Lines, ShownDisplay)) {
         // Lines are added at the end, and the end is what stays in view.
@@ -441,7 +636,9 @@ void TMainWindow::CopyElementsOut() {
         PageControl1->setCurrentWidget(ProblemSheet);
         break;
     case TPage::ParsedResults:
-        PageControl1->setCurrentWidget(ParseSheet);
+        if (PageControl1->currentWidget() != ExplainSheet) {
+            PageControl1->setCurrentWidget(ParseSheet);
+        }
         break;
     }
 }
@@ -472,6 +669,12 @@ void TMainWindow::SetBusyCursor(bool busy) {
 }
 
 std::optional<std::string> TMainWindow::RunOpenDialog(const TOpenDialogSettings& dialog) {
+    if (ChosenFile) {
+        // A dropped file stands for what the user would choose.
+        std::optional<std::string> chosen = std::move(ChosenFile);
+        ChosenFile.reset();
+        return chosen;
+    }
     if (Prompter != nullptr) {
         return Prompter->RunOpenDialog(dialog);
     }
@@ -489,4 +692,46 @@ void TMainWindow::OpenUrl(const std::string& url) {
 
 void TMainWindow::ElementsChanged() {
     CopyElementsOut();
+}
+
+bool TMainWindow::Progress(const std::string& task, std::int64_t done, std::int64_t total) {
+    if (!CommandClock.isValid()) {
+        CommandClock.start(); // a report from outside any command
+    }
+    const qint64 now = CommandClock.elapsed();
+    // A short command never flashes a box.
+    bool shownNow = false;
+    if (ProgressBox == nullptr && now >= ProgressDelay && !StopRequested) {
+        shownNow = true;
+        ProgressBox = std::make_unique<QProgressDialog>(this);
+        ProgressBox->setObjectName(QStringLiteral("ProgressBox"));
+        ProgressBox->setWindowTitle(QStringLiteral("Tarnwick"));
+        ProgressBox->setFont(WindowFont());
+        ProgressBox->setCancelButtonText(QStringLiteral("Stop"));
+        // Not modal: the window stays usable to read and scroll while the
+        // command runs, and RunHandler turns away a second command.
+        ProgressBox->setWindowModality(Qt::NonModal);
+        ProgressBox->setAutoClose(false);
+        ProgressBox->setAutoReset(false);
+        ProgressBox->setMinimumDuration(0);
+        ProgressBox->setMinimumWidth(300);
+        connect(ProgressBox.get(), &QProgressDialog::canceled, this,
+                [this] { StopRequested = true; });
+        ProgressBox->show();
+    }
+    if (ProgressBox != nullptr && !StopRequested) {
+        ProgressBox->setLabelText(ToQt(task) + QStringLiteral("..."));
+        if (total > 0) {
+            const std::int64_t part = std::clamp<std::int64_t>(done, 0, total);
+            ProgressBox->setRange(0, 1000);
+            ProgressBox->setValue(static_cast<int>(part * 1000 / total));
+        } else {
+            ProgressBox->setRange(0, 0); // how much is left is not known
+        }
+    }
+    if (shownNow || now - LastPump >= PumpInterval || LastPump == 0) {
+        LastPump = std::max<qint64>(now, 1);
+        QApplication::processEvents();
+    }
+    return !StopRequested;
 }

@@ -3,6 +3,7 @@
 // in before a command and out after it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,18 +11,25 @@
 #include <vector>
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
 
 #include "app/UForm1.h"
 #include "app/UFormHost.h"
+#include "app/UQtText.h"
 
 class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QMessageBox;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 
@@ -35,6 +43,11 @@ constexpr int FrameBorder = 4;
 constexpr int FrameCaption = 26;
 constexpr QSize ClientSize{OuterWidth - 2 * FrameBorder,
                            OuterHeight - 2 * FrameBorder - FrameCaption};
+
+// The one font of the window, its dialogs and its boxes.
+QFont WindowFont();
+// The program's icon, from the resources built into the program.
+QIcon ProgramIcon();
 
 // A colour value as the stored layout writes it: blue in the high byte, red
 // in the low one.
@@ -64,9 +77,22 @@ public:
 
     TForm1& Form() { return Form1; }
 
+    // How long a command runs before its progress box appears, in
+    // milliseconds.
+    qint64 ProgressDelay = 200;
+
+    // The keys that press each button besides a click.
+    static QList<QKeySequence> OpenKeys();
+    static QList<QKeySequence> SolveKeys();
+    static QList<QKeySequence> LoadTablesKeys();
+    static QList<QKeySequence> BacktestKeys();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void OpenCase();
@@ -78,12 +104,16 @@ private slots:
 private:
     void createControls();
     void createPages();
+    void createShortcuts();
     void setTabOrders();
     void CentreOnScreen();
+    void LayOut();
 
     // Runs one handler of TForm1 between copying the elements in and out;
     // nothing it raises gets past this point.
     void RunHandler(const std::function<void()>& handler);
+    // Runs a handler that asks for a file with `path` as the user's choice.
+    void RunWithChosenFile(const std::function<void()>& handler, const std::string& path);
     void CopyElementsIn();
     void CopyElementsOut();
     void ReportFault(const std::string& text);
@@ -95,9 +125,19 @@ private:
     std::optional<std::string> RunOpenDialog(const TOpenDialogSettings& dialog) override;
     void OpenUrl(const std::string& url) override;
     void ElementsChanged() override;
+    bool Progress(const std::string& task, std::int64_t done, std::int64_t total) override;
 
     TFormHost* Prompter;
     int BusyDepth = 0;
+
+    // The command under way, if any, and what its progress report shows.
+    bool Running = false;
+    bool StopRequested = false;
+    bool CloseWhenDone = false;
+    QElapsedTimer CommandClock;
+    qint64 LastPump = 0;
+    std::unique_ptr<QProgressDialog> ProgressBox;
+    std::optional<std::string> ChosenFile;
 
     QPushButton* OpenBtn = nullptr;
     QCheckBox* Stopfirst = nullptr;
@@ -115,6 +155,8 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* problem = nullptr;
     QPlainTextEdit* SentenceDisplayMemo = nullptr;
+    QWidget* ExplainSheet = nullptr;
+    QPlainTextEdit* ExplainMemo = nullptr;
     QLabel* StaticText1 = nullptr;
 
     // The lines last written to the two boxes the program fills, so that
@@ -122,6 +164,8 @@ private:
     // converted back.
     std::vector<std::string> ShownProblem;
     std::vector<std::string> ShownDisplay;
+    // How the problem's bytes were decoded, so that they go back the same.
+    TTextForm ProblemForm = TTextForm::Utf8;
 
     TForm1 Form1; // last: it calls back into the window from FormCreate
 };

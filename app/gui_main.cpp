@@ -9,6 +9,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+    // One font for the window and for every box and dialog it opens.
+    QApplication::setFont(WindowFont());
+    QApplication::setWindowIcon(ProgramIcon());
     TMainWindow window(ExecutableDirectory());
     window.show();
     return QApplication::exec();

@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -578,11 +580,12 @@ TEST_F(GuiTest, ControlsHaveTheirPlacesAndLooks) {
     EXPECT_TRUE(Shown(*window, "NameDisplay").empty());
 
     auto* pages = Find<QTabWidget>(*window, "PageControl1");
-    ASSERT_EQ(pages->count(), 3);
+    ASSERT_EQ(pages->count(), 4);
     const char* tabs[][2] = {{"TabSheet1", "Introduction"},
                              {"ProblemSheet", "Problem"},
-                             {"ParseSheet", "Parsed results"}};
-    for (int i = 0; i < 3; ++i) {
+                             {"ParseSheet", "Parsed results"},
+                             {"ExplainSheet", "Explain"}};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName().toStdString(), tabs[i][0]);
         EXPECT_EQ(pages->tabText(i).toStdString(), tabs[i][1]);
     }
@@ -646,6 +649,411 @@ TEST_F(GuiTest, TabVisitsTheControlsInTheirOrder) {
     }
     EXPECT_EQ(visited, (TLines{"Solvebtn", "PageControl1", "Memo1", "NameDisplay", "LoadIniBtn",
                                "BacktestBtn", "Stopfirst", "OpenBtn"}));
+}
+
+// Return and keypad Enter press the button that has the focus, and every
+// command has its keys, named in the button's tooltip.
+TEST_F(GuiTest, KeysPressTheFocusedButtonAndRunTheCommands) {
+    WriteData(SevenSolutions);
+    const auto window = Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto& display = window->Form().SentenceDisplayMemo.Lines;
+
+    for (const Qt::KeyboardModifiers pad :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        const Qt::Key key = pad == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        display.clear();
+        auto* solve = Find<QPushButton>(*window, "Solvebtn");
+        solve->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(solve, key, pad);
+        EXPECT_EQ(std::count(display.begin(), display.end(), "Solution #1"), 1) << key;
+        auto* open = Find<QPushButton>(*window, "OpenBtn");
+        open->setFocus(Qt::TabFocusReason);
+        const std::size_t dialogs = Host.Dialogs.size();
+        QTest::keyClick(open, key, pad);
+        EXPECT_EQ(Host.Dialogs.size(), dialogs + 1) << key;
+    }
+
+    struct TKeyCase {
+        QKeySequence Key;
+        const char* DialogTitle; // the dialog the command opens, if any
+        bool Solves;
+    } cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), "Select a problem", false},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), "Select a tables file", false},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), nullptr, true},
+        {QKeySequence(Qt::Key_F5), nullptr, true},
+    };
+    for (const TKeyCase& c : cases) {
+        Host.Dialogs.clear();
+        display.clear();
+        // Keys work wherever the focus is, also in a text box.
+        Find<QPlainTextEdit>(*window, "SentenceDisplayMemo")->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), c.Key);
+        if (c.DialogTitle != nullptr) {
+            ASSERT_EQ(Host.Dialogs.size(), 1u) << c.Key.toString().toStdString();
+            EXPECT_EQ(Host.Dialogs[0].Title, c.DialogTitle);
+        } else {
+            EXPECT_TRUE(Host.Dialogs.empty());
+        }
+        EXPECT_EQ(std::count(display.begin(), display.end(), "Solution #1"), c.Solves ? 1 : 0)
+            << c.Key.toString().toStdString();
+    }
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_EQ(Tail(display, 1), TLines{"Problem00.txt  Solved"});
+
+    const char* tips[][2] = {{"OpenBtn", "Ctrl+O"},
+                             {"Solvebtn", "Ctrl+R, F5"},
+                             {"LoadIniBtn", "Ctrl+L"},
+                             {"BacktestBtn", "Ctrl+B"}};
+    for (const auto& tip : tips) {
+        const QString shown = Find<QPushButton>(*window, tip[0])->toolTip();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("(%1)").arg(QLatin1String(tip[1]))))
+            << tip[0] << ": " << shown.toStdString();
+    }
+
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The window never gets smaller than drawn; grown, the pages and their
+// boxes take the room while the left column stays put.
+TEST_F(GuiTest, GrowsThePagesAndNeverCutsTheControls) {
+    WriteData("Find a five digit number.");
+    const auto window = Open();
+    EXPECT_EQ(window->minimumSize(), QSize(810, 586));
+    window->show();
+    window->resize(500, 350);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(810, 586));
+
+    const char* still[] = {"OpenBtn",     "Stopfirst",  "Solvebtn",    "Label1",
+                           "NameDisplay", "LoadIniBtn", "BacktestBtn", "ProblemLbl"};
+    std::vector<QRect> before;
+    for (const char* name : still) {
+        before.push_back(Find<QWidget>(*window, name)->geometry());
+    }
+    window->resize(1280, 900);
+    QApplication::processEvents();
+    const int wider = 1280 - 810;
+    const int taller = 900 - 586;
+    for (std::size_t i = 0; i < std::size(still); ++i) {
+        EXPECT_EQ(Find<QWidget>(*window, still[i])->geometry(), before[i]) << still[i];
+    }
+    struct TGrown {
+        const char* Name;
+        QRect Rect;
+    } grown[] = {
+        {"PageControl1", {208, 64, 577 + wider, 481 + taller}},
+        {"problem", {56, 48, 473 + wider, 273 + taller}},
+        {"SentenceDisplayMemo", {16, 16, 537 + wider, 369 + taller}},
+        {"ExplainMemo", {16, 16, 537 + wider, 369 + taller}},
+        {"StaticText1", {0, 900 - 20, 1280, 20}},
+    };
+    for (const TGrown& g : grown) {
+        EXPECT_EQ(Find<QWidget>(*window, g.Name)->geometry(), g.Rect) << g.Name;
+    }
+    auto* memo = Find<QPlainTextEdit>(*window, "Memo1");
+    EXPECT_EQ(memo->geometry(), memo->parentWidget()->rect());
+    EXPECT_GT(memo->width(), 577);
+
+    window->resize(810, 586);
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QWidget>(*window, "PageControl1")->geometry(), QRect(208, 64, 577, 481));
+}
+
+TEST_F(GuiTest, CarriesTheProgramIconAndOneFont) {
+    const auto window = Open();
+    const QIcon icon = window->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    // Drawn from the SVG inside the program, at any size the task bar asks.
+    for (const int size : {16, 48, 128}) {
+        EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+    }
+    EXPECT_FALSE(ProgramIcon().pixmap(32, 32).toImage().pixel(16, 16) == 0u);
+
+    const QFont font = window->font();
+    EXPECT_EQ(WindowFont(), font);
+    EXPECT_EQ(MakeMessageBox("x", false, window.get())->font(), font);
+    EXPECT_EQ(MakeMessageBox("x", true, window.get())->font(), font);
+    EXPECT_EQ(MakeOpenDialog(window->Form().OpenDialog1, window.get())->font(), font);
+}
+
+TEST(QtText, Utf8IsTakenOnlyWhenWellFormed) {
+    struct TCase {
+        std::string Bytes;
+        bool Valid;
+    } cases[] = {
+        {"", true},
+        {"plain ascii", true},
+        {"Caf\xC3\xA9", true},
+        {"\xE2\x82\xAC and \xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF, the last code point
+        {"Caf\xE9", false},          // Latin-1
+        {"\xC0\xAF", false},         // overlong "/"
+        {"\xE0\x80\xAF", false},     // overlong, three bytes
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+        {"\xE2\x82", false},         // cut short
+        {"\x80", false},             // a lone continuation
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.Bytes), c.Valid) << c.Bytes;
+        const TTextForm form = TextFormOf(c.Bytes);
+        // Whatever the form, the bytes come back unchanged.
+        EXPECT_EQ(FromQt(ToQt(c.Bytes), form), c.Bytes);
+    }
+    EXPECT_EQ(ToQt("Caf\xC3\xA9"), QString::fromUtf8("Caf\u00E9"));
+    EXPECT_EQ(ToQt("Caf\xE9"), QString::fromUtf8("Caf\u00E9"));
+    // Typed text a Latin-1 box cannot hold stays in UTF-8 form.
+    EXPECT_EQ(FromQt(QString::fromUtf8("\u00E9\u20AC\U0001F600"), TTextForm::Latin1),
+              "\xE9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(FromQt(QString::fromUtf8("\u00E9\u20AC"), TTextForm::Utf8), "\xC3\xA9\xE2\x82\xAC");
+}
+
+namespace {
+// Types text as a keyboard layout would, also characters that QTest has
+// no key for.
+void TypeText(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &release);
+    }
+}
+} // namespace
+
+// A problem in UTF-8 is shown decoded and goes back as the same bytes, in
+// the problem box and in the trace; typed text is never turned into "?".
+TEST_F(GuiTest, ShowsUtf8DecodedAndKeepsItsBytes) {
+    const std::string cafe = "Caf\xC3\xA9";
+    WriteData("Find a five digit number in which the first digit is 3, " + cafe +
+              " \xE2\x82\xAC.\n");
+    const auto window = Open();
+    auto* box = Find<QPlainTextEdit>(*window, "problem");
+    EXPECT_EQ(box->document()->firstBlock().text(),
+              QString::fromUtf8("Find a five digit number in which the first digit is 3, "
+                                "Caf\u00E9 \u20AC."));
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(window->Form().problem.Lines.front(),
+              "Find a five digit number in which the first digit is 3, " + cafe + " \xE2\x82\xAC.");
+    const QString trace = Find<QPlainTextEdit>(*window, "SentenceDisplayMemo")->toPlainText();
+    EXPECT_TRUE(trace.contains(QString::fromUtf8("Caf\u00E9"))) << trace.toStdString();
+    EXPECT_FALSE(trace.contains(QString::fromUtf8("\u00C3"))) << trace.toStdString();
+
+    box->moveCursor(QTextCursor::End);
+    TypeText(*box, QString::fromUtf8(" \u00E9\u0153"));
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(window->Form().problem.Lines.front(),
+              "Find a five digit number in which the first digit is 3, " + cafe +
+                  " \xE2\x82\xAC. \xC3\xA9\xC5\x93");
+
+    // In a Latin-1 file the file's bytes stay single, typed text beyond
+    // Latin-1 comes back in UTF-8 form.
+    Host.DialogAnswers.push_back(Dir.Write("latin.txt", "Caf\xE9\n"));
+    Click(*window, "OpenBtn");
+    EXPECT_EQ(box->document()->firstBlock().text(), QString::fromUtf8("Caf\u00E9"));
+    box->moveCursor(QTextCursor::End);
+    TypeText(*box, QString::fromUtf8("\u00E8\u0153"));
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(window->Form().problem.Lines.front(), "Caf\xE9\xE8\xC5\x93");
+}
+
+// A line far longer than the box, without a blank, wraps anywhere: finding
+// no word boundary in it for every line it fills would take minutes.
+TEST_F(GuiTest, AVeryLongWordWrapsAnywhere) {
+    WriteData(std::string(5000, 'x') + "\nFind a five digit number.\n");
+    const auto window = Open();
+    EXPECT_EQ(Find<QPlainTextEdit>(*window, "problem")->wordWrapMode(), QTextOption::WrapAnywhere);
+    Host.DialogAnswers.push_back(Dir.Write("short.txt", "Find a five digit number.\n"));
+    Click(*window, "OpenBtn");
+    EXPECT_EQ(Find<QPlainTextEdit>(*window, "problem")->wordWrapMode(),
+              QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// Without an address set when the program was built, the credit line
+// opens the user's guide that sits beside the program.
+TEST_F(GuiTest, TheCreditLineLeadsToTheInstalledGuide) {
+    const auto window = Open();
+    const QUrl home(QString::fromStdString(window->Form().HomeUrl));
+    if (std::string(TARNWICK_HOME_URL).empty()) {
+        ASSERT_TRUE(home.isLocalFile()) << window->Form().HomeUrl;
+        EXPECT_EQ(home.toLocalFile().toStdString(), Dir.File("guide.html"));
+    } else {
+        EXPECT_EQ(window->Form().HomeUrl, TARNWICK_HOME_URL);
+    }
+    // Beside the built program, the guide is there as a page.
+    QFile guide(QStringLiteral(TARNWICK_PROGRAM_DIR "/guide.html"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(guide.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>Tarnwick user's guide</title>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<a name=\"4-the-opwords-patterns\">")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<!-- check")));
+}
+
+// A name with blanks and marks of its own is a well-formed address.
+TEST(HomeUrl, ThePathOfTheGuideIsEncoded) {
+    TTempDir dir;
+    const std::filesystem::path odd = std::filesystem::path(dir.Dir()) / "my #1 dir?";
+    std::filesystem::create_directory(odd);
+    TScriptedHost host;
+    TForm1 form(host, odd.string());
+    if (std::string(TARNWICK_HOME_URL).empty()) {
+        const QUrl home(QString::fromStdString(form.HomeUrl), QUrl::StrictMode);
+        ASSERT_TRUE(home.isValid()) << form.HomeUrl;
+        EXPECT_EQ(home.toLocalFile().toStdString(), (odd / "guide.html").string());
+    }
+}
+
+namespace {
+// Sends a drag of the given files over the window and drops it; true when
+// the window took the drag.
+bool DropFiles(QWidget& window, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    data.setUrls(urls);
+    const QPoint at(400, 300);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return drop.isAccepted();
+}
+
+QStringList Paths(std::initializer_list<std::string> paths) {
+    QStringList list;
+    for (const std::string& path : paths) {
+        list << QString::fromStdString(path);
+    }
+    return list;
+}
+} // namespace
+
+TEST_F(GuiTest, DroppedFilesOpenAsProblemsOrLoadAsTables) {
+    Dir.Write("Problem00.txt", "Find a five digit number.");
+    const auto window = Open();
+    ASSERT_EQ(Host.Messages.size(), 1u); // no tables yet
+    const std::string tables = Dir.Write("mine.INI", Tables);
+    const std::string problem = Dir.Write("seven.txt", SevenSolutions);
+
+    EXPECT_FALSE(DropFiles(*window, Paths({Dir.Write("notes.md", "x")})));
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: Problem00.txt");
+
+    // Both at once: the tables first, then the problem, as the two buttons.
+    EXPECT_TRUE(DropFiles(*window, Paths({problem, tables})));
+    EXPECT_TRUE(window->Form().TablesLoaded);
+    EXPECT_EQ(window->Form().OpenDialog2.Title, "Select a tables file");
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: seven.txt");
+    EXPECT_EQ(CurrentPage(*window), "ProblemSheet");
+    EXPECT_TRUE(Host.Dialogs.empty()); // no dialog came up
+    Click(*window, "Solvebtn");
+    const TLines& shown = window->Form().SentenceDisplayMemo.Lines;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #1"), 1);
+
+    // A dropped problem ends a batch, as "Open a case" does.
+    Click(*window, "BacktestBtn");
+    ASSERT_TRUE(window->Form().BatchMode);
+    EXPECT_TRUE(DropFiles(*window, Paths({problem})));
+    EXPECT_FALSE(window->Form().BatchMode);
+    EXPECT_FALSE(Find<QPlainTextEdit>(*window, "problem")->isHidden());
+    // A dropped name that cannot be read is reported like a chosen one.
+    EXPECT_TRUE(DropFiles(*window, Paths({Dir.File("gone.txt")})));
+    ASSERT_EQ(Host.Messages.size(), 2u);
+    EXPECT_NE(Host.Messages[1].find("gone.txt"), std::string::npos) << Host.Messages[1];
+    // The next click opens the real dialog again.
+    Click(*window, "OpenBtn");
+    EXPECT_EQ(Host.Dialogs.size(), 1u);
+}
+
+namespace {
+QProgressDialog* ProgressBoxOf(QWidget& window) {
+    return window.findChild<QProgressDialog*>(QStringLiteral("ProgressBox"));
+}
+} // namespace
+
+// A long command reports its progress: after a moment a box shows it, the
+// window keeps answering, and Stop asks the command to end.
+TEST_F(GuiTest, ProgressShowsAfterAMomentAndCanStopTheCommand) {
+    const auto window = Open();
+    Host.Messages.clear();
+    TFormHost& host = window->Form().Host();
+    window->show();
+
+    // A quick command shows no box.
+    EXPECT_TRUE(host.Progress("Searching", 1, 10));
+    EXPECT_EQ(ProgressBoxOf(*window), nullptr);
+
+    window->ProgressDelay = 0;
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    EXPECT_TRUE(host.Progress("Searching", 250, 1000));
+    EXPECT_TRUE(answered) << "events wait while the command runs";
+    QProgressDialog* box = ProgressBoxOf(*window);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->labelText(), QStringLiteral("Searching..."));
+    EXPECT_EQ(box->value() * 4, box->maximum());
+    EXPECT_EQ(box->font(), WindowFont());
+    auto* stop = box->findChild<QPushButton*>();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(host.Progress("Backtest", 3, 0)); // an unknown total
+    EXPECT_EQ(box->labelText(), QStringLiteral("Backtest..."));
+    EXPECT_EQ(box->maximum(), 0);
+
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_FALSE(host.Progress("Searching", 300, 1000));
+    EXPECT_FALSE(host.Progress("Searching", 301, 1000));
+
+    // A command takes the box away at its end, and the next starts afresh.
+    Click(*window, "LoadIniBtn");
+    EXPECT_EQ(ProgressBoxOf(*window), nullptr);
+    EXPECT_TRUE(host.Progress("Searching", 1, 2));
+    ASSERT_NE(ProgressBoxOf(*window), nullptr);
+    EXPECT_FALSE(ProgressBoxOf(*window)->isModal());
+}
+
+// While a command runs (here: while it shows a box), a second click or a
+// close does not start another command in the middle of it.
+TEST_F(GuiTest, NoCommandStartsInsideAnother) {
+    WriteData("Find a five digit number.");
+    class TReentering : public TScriptedHost {
+    public:
+        QWidget* Window = nullptr;
+        bool CloseAccepted = true;
+        void ShowMessage(const std::string& text) override {
+            TScriptedHost::ShowMessage(text);
+            if (Window != nullptr && Messages.size() == 1) {
+                Click(*Window, "OpenBtn");
+                Click(*Window, "Solvebtn");
+                QTest::keySequence(Window, QKeySequence(Qt::CTRL | Qt::Key_O));
+                QTest::keySequence(Window, QKeySequence(Qt::Key_F5));
+                CloseAccepted = Window->close();
+            }
+        }
+    } host;
+    const auto window = Open(&host);
+    window->show();
+    host.Window = window.get();
+    // The box comes from a problem that cannot be read.
+    std::filesystem::create_directory(Dir.File("folder.txt"));
+    host.DialogAnswers.push_back(Dir.File("folder.txt"));
+    Click(*window, "OpenBtn");
+    EXPECT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Dialogs.size(), 1u) << "a command ran inside the first";
+    EXPECT_TRUE(window->Form().SentenceDisplayMemo.Lines.empty());
+    EXPECT_FALSE(host.CloseAccepted);
+    // The close asked for during the command happens after it.
+    EXPECT_FALSE(window->isVisible());
 }
 
 int main(int argc, char** argv) {

@@ -58,7 +58,12 @@ std::string TEquationBuilder::Build() {
         if (lowered.find(LowerCase(name)) == std::string::npos) {
             continue;
         }
-        ApplyOpWord(name, entry.substr(eq + 1));
+        const std::string value = entry.substr(eq + 1);
+        Explained.push_back({"opwords", name, value});
+        ApplyOpWord(name, value);
+        if (BringsTokens(value)) {
+            ExpandDigitTokens();
+        }
         ExpandSums();
         lowered = LowerCase(Text);
     }
@@ -197,6 +202,9 @@ void TEquationBuilder::WrapLastPlaceholder() {
 }
 
 std::string TEquationBuilder::ReplaceAll(const std::string& name, const std::string& value) {
+    if (HasNumberedPlaceholders(value)) {
+        return ReplaceNumbered(name, value);
+    }
     // Entries that keep enlarging the text end the phrase before the memory.
     return State.ReplaceTableValue(Index, Text, name, value, "OpWords");
 }
@@ -243,6 +251,9 @@ std::string TEquationBuilder::ValuesPutBack() const {
 }
 
 void TParseState::BuildEquation(int index) {
-    const std::string equation = TEquationBuilder(*this, index).Build();
-    RebuildRecord(Sentences[static_cast<std::size_t>(index)], equation, false);
+    TEquationBuilder builder(*this, index);
+    const std::string equation = builder.Build();
+    TSentenceRec& rec = Sentences[static_cast<std::size_t>(index)];
+    RebuildRecord(rec, equation, false);
+    rec.Explain.insert(rec.Explain.end(), builder.Explained.begin(), builder.Explained.end());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "parse/UParseState.h"
 #include "parse/UStringList.h"
@@ -39,6 +40,18 @@ private:
     // "&SUMALL" and "&SUM", as an entry brought them in.
     void ExpandSums();
 
+    // The tokens over the digits ("&DIGITS", "&NUMBER", "&REVERSED",
+    // "&EACH{...}", "&FIRSTDIGITS(k)", "&LASTDIGITS(k)"), which only an
+    // OpWords value brings in, and numbered placeholders ("&V1" ... "&V9",
+    // likewise "&N" and "&D"), which only a value holds.
+    static bool BringsTokens(const std::string& value);
+    static bool HasNumberedPlaceholders(const std::string& value);
+    std::string ReplaceNumbered(const std::string& name, const std::string& value);
+    void ExpandDigitTokens();
+    std::string ExpandEach(std::size_t at, std::size_t end);
+    int DigitsAsked(std::size_t at, std::size_t end, const std::string& argument);
+    TValueSlots& SlotsOf(char kind);
+
     // Step 3: each kind of placeholder gets its values back, from slot 1.
     std::string ValuesPutBack() const;
 
@@ -53,4 +66,8 @@ private:
     TValueSlots NameValues;
     TValueSlots DenominatorValues;
     char PendingOp = ' ';
+
+public:
+    // The OpWords entries and tokens that acted on the phrase, in order.
+    std::vector<TExplainEntry> Explained;
 };

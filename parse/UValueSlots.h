@@ -18,6 +18,11 @@ public:
     void Unrecord();
     // Slot k, counted from 1.
     const std::string& Slot(std::size_t k) const;
+    // The count slots after the first `first` replaced by copies of the
+    // slots refs names (each counted from 1, 0 for the empty text): how a
+    // replacement that uses one value twice, or none of them, keeps the
+    // values behind the later placeholders where they were.
+    void Rebind(std::size_t first, std::size_t count, const std::vector<std::size_t>& refs);
 
 private:
     std::vector<std::string> Slots;

@@ -337,3 +337,149 @@ TEST(BuildEquation, RunawayGrowthThroughOpWordsIsAFault) {
     TBuilder two({"x=" + std::string(2047, 'y'), "y=" + std::string(2047, 'z')});
     EXPECT_EQ(two.Build({"AA", "x"}).WorkText.size(), 3u + 2047u * 2047u + 1u);
 }
+
+namespace {
+// The tokens over the digits and the numbered placeholders, which only an
+// OpWords value brings in.
+const TCase TokenCases[] = {
+    {"&DIGITS",
+     {"digits", "all", "different"},
+     {"digits all different=#alldiff(&DIGITS) = 1"},
+     "#alldiff(AA,BB,CC,DD,EE,FF) = 1 ",
+     {"#alldiff(AA", "BB", "CC", "DD", "EE", "FF)", "=", "1"}},
+    {"&NUMBER and &REVERSED",
+     {"number", "is", "3", "times", "its", "reverse"},
+     {"number is &N times its reverse=&NUMBER = &N * &REVERSED"},
+     "#num(AA,BB,CC,DD,EE,FF) = 3 * #num(FF,EE,DD,CC,BB,AA) ",
+     {}},
+    {"&EACH over every digit",
+     {"exactly", "3", "digits", "are", "odd"},
+     {"exactly &N digits are odd=#count(&EACH{#mod(&I, 2)}) = &N"},
+     "#count(#mod(AA,2),#mod(BB,2),#mod(CC,2),#mod(DD,2),#mod(EE,2),#mod(FF,2)) = 3 ",
+     {}},
+    {"a placeholder in &EACH stands for one value in every copy",
+     {"2", "digits", "are", "7", "less", "5"},
+     {"&N digits are &N=#count(&EACH{#eq(&I, &N2)}) = &N1", "less &N=- &N"},
+     "#count(#eq(AA,7),#eq(BB,7),#eq(CC,7),#eq(DD,7),#eq(EE,7),#eq(FF,7)) = 2 - 5 ",
+     {}},
+    {"&LASTDIGITS of a number placeholder uses its value up",
+     {"final", "2", "digits", "make", "17"},
+     {"final &N digits make &N=#num(&LASTDIGITS(&N)) = &N"},
+     "#num(EE,FF) = 17 ",
+     {}},
+    {"&FIRSTDIGITS of a written count",
+     {"leading", "part", "is", "45"},
+     {"leading part is &N=#num(&FIRSTDIGITS(3)) = &N"},
+     "#num(AA,BB,CC) = 45 ",
+     {}},
+    {"a numbered placeholder uses a value twice",
+     {"CC", "is", "square", "of", "BB"},
+     {"square of &V=&V1 * &V1", "&V is=&V ="},
+     "CC = BB * BB ",
+     {}},
+    {"without the numbers the second use has no value, as always",
+     {"CC", "is", "square", "of", "BB"},
+     {"square of &V=&V * &V", "&V is=&V ="},
+     "CC = BB * ",
+     {}},
+    {"numbered placeholders change places, the other kinds keep theirs",
+     {"3", "AA", "less", "BB", "4"},
+     {"&V less &V=&V2 - &V1"},
+     "3 BB - AA 4 ",
+     {}},
+    {"a number beyond the pattern's own is empty",
+     {"AA", "twin", "7"},
+     {"&V twin=&V1 &V2 +"},
+     "AA + 7 ",
+     {}},
+    {"a token the value did not bring in is no token",
+     {"AA", "is", "&NUMBER", "x"},
+     {"&V is=&V ="},
+     "AA = UMBER x ",
+     {}},
+    {"&EACH without its closing brace is left as written",
+     {"all", "odd"},
+     {"all odd=#all(&EACH{#mod(&I, 2)) = 1"},
+     "#all(&EACH{#mod(&I,2)) = 1 ",
+     {}},
+};
+
+TEST(BuildEquation, TokensAndNumberedPlaceholders) {
+    for (const TCase& c : TokenCases) {
+        SCOPED_TRACE(c.Title);
+        TBuilder b(c.OpWords);
+        const TSentenceRec& rec = b.Build(c.Words);
+        EXPECT_EQ(rec.WorkText, c.WorkText);
+        if (!c.ResultWords.empty()) {
+            EXPECT_EQ(Items(rec.Words), c.ResultWords);
+        }
+    }
+}
+
+TEST(BuildEquation, TokensFollowTheDigitCount) {
+    TBuilder b({"number is &N=&NUMBER = &N", "final &N=&LASTDIGITS(&N)"}, 3);
+    EXPECT_EQ(b.Build({"number", "is", "321"}).WorkText, "#num(AA,BB,CC) = 321 ");
+    EXPECT_EQ(b.Build({"final", "2"}).WorkText, "BB,CC ");
+}
+
+TEST(BuildEquation, TokenFaultsEndTheCommand) {
+    const struct {
+        const char* Title;
+        std::string OpWord;
+        TLines Words;
+        int DigitCount;
+        std::string Message;
+    } cases[] = {
+        {"before the digit count",
+         "number is &N=&NUMBER = &N",
+         {"number", "is", "5"},
+         0,
+         "'&NUMBER' needs the number of digits, but no phrase has stated it"},
+        {"&EACH before the digit count",
+         "odd=&EACH{&I}",
+         {"odd"},
+         0,
+         "'&EACH' needs the number of digits, but no phrase has stated it"},
+        {"more digits than the number has",
+         "final &N digits=#num(&LASTDIGITS(&N))",
+         {"final", "7", "digits"},
+         6,
+         "'&LASTDIGITS(&N)' asks for 7 digits, but the number has 6"},
+        {"no digits at all",
+         "first digits=#num(&FIRSTDIGITS( 0 ))",
+         {"first", "digits"},
+         6,
+         "'&FIRSTDIGITS( 0 )' asks for 0 digits, but the number has 6"},
+        {"a count that is no whole number",
+         "final &N digits=#num(&LASTDIGITS(&N))",
+         {"final", "2*", "digits"},
+         6,
+         "'2*' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TBuilder b({c.OpWord}, c.DigitCount);
+        try {
+            b.Build(c.Words);
+            ADD_FAILURE() << "no fault";
+        } catch (const std::exception& fault) {
+            EXPECT_EQ(fault.what(), c.Message);
+        }
+        EXPECT_EQ(Items(b.State.Sentences[0].Words), c.Words);
+        EXPECT_TRUE(b.State.Sentences[0].Explain.empty());
+    }
+}
+
+TEST(BuildEquation, ExplainsTheEntriesAndTokensThatActed) {
+    TBuilder b(
+        {"nothing here=x", "final &N digits make &N=#num(&LASTDIGITS(&N)) = &N", "&N=&N + 1"});
+    const TSentenceRec& rec = b.Build({"final", "2", "digits", "make", "17"});
+    TLines explain;
+    for (const TExplainEntry& e : rec.Explain) {
+        explain.push_back(e.Stage + " | " + e.Key + " | " + e.Value);
+    }
+    EXPECT_EQ(explain, (TLines{"opwords | final &N digits make &N | #num(&LASTDIGITS(&N)) = &N",
+                               "token | &LASTDIGITS(&N) | EE, FF", "opwords | &N | &N + 1"}));
+    EXPECT_EQ(rec.WorkText, "#num(EE,FF) = 17 + 1 ");
+}
+} // namespace

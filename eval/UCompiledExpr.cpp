@@ -30,7 +30,8 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
 
     // A converted list has passed the shape walk, so the stack is empty only
     // before its first operand and every operator finds its operands.
-    const TEval::TPostfixShape shape = TEval::MeasurePostfix(scratch.Postfix);
+    const TEval::TPostfixShape shape = TEval::MeasurePostfix(scratch.Postfix, scratch.Room());
+    HasCalls = scratch.Room() == TEval::CallStackRoom;
     if (shape.Fault != TEval::TPostfixShape::TFault::None) {
         Outcome = TOutcome::Rejected; // cannot come out of a successful conversion
         Error = TEvalText::FailedToEvaluate;
@@ -51,6 +52,14 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
             Slots.push_back(slot);
             continue;
         }
+        if (obj.OpCode == TOpCode::Function) {
+            TSlot slot{};
+            slot.Code = TSlotCode::Call;
+            slot.Function = obj.Function;
+            slot.Count = static_cast<std::uint16_t>(TEval::OperandsTaken(obj));
+            Slots.push_back(slot);
+            continue;
+        }
         const auto op = static_cast<std::uint8_t>(obj.OpCode);
         // Pushing an operand and applying the operator at once does the same
         // operations in the same order, so values and faults stay the same.
@@ -60,8 +69,9 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
                 last == TSlotCode::PushVar ? TSlotCode::AddVar : TSlotCode::AddConst;
             Slots.back().Code = static_cast<TSlotCode>(static_cast<std::uint8_t>(base) + op);
         } else {
-            Slots.push_back(
-                {static_cast<TSlotCode>(static_cast<std::uint8_t>(TSlotCode::Add) + op), 0, 0.0f});
+            TSlot slot{};
+            slot.Code = static_cast<TSlotCode>(static_cast<std::uint8_t>(TSlotCode::Add) + op);
+            Slots.push_back(slot);
         }
     }
     Outcome = shape.Depth == 1 ? TOutcome::Value : TOutcome::RunsThenFails;
@@ -69,17 +79,18 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
         Error = TEvalText::FailedToEvaluate;
         return;
     }
-    // With one value left, a second slot can only be an operation on the first.
+    // With one value left, a second slot can only be an operation or a call on the
+    // first; only the operations are inlined.
     First = Slots[0];
     if (Slots.size() == 1) {
         Fast = TFast::Load;
-    } else if (Slots.size() == 2) {
+    } else if (Slots.size() == 2 && Slots[1].Code != TSlotCode::Call) {
         Second = Slots[1];
         Fast = TFast::LoadThenOperate;
     }
 }
 
-float TCompiledExpr::Run(const float* values) const {
+template <bool WithCalls> float TCompiledExpr::Run(const float* values) const {
     if (Slots.empty()) {
         return 0.0f;
     }
@@ -88,7 +99,7 @@ float TCompiledExpr::Run(const float* values) const {
     const TSlot* slot = Slots.data();
     const TSlot* const end = slot + Slots.size();
     float top = slot->Code == TSlotCode::LoadVar ? values[slot->Position] : slot->Number;
-    std::array<float, TEval::StackRoom> stack;
+    std::array<float, WithCalls ? TEval::CallStackRoom : TEval::StackRoom> stack;
     std::size_t below = 0; // entries under the top, which is held in top
     for (++slot; slot != end; ++slot) {
         switch (slot->Code) {
@@ -111,6 +122,14 @@ float TCompiledExpr::Run(const float* values) const {
                                                         static_cast<std::uint8_t>(TSlotCode::Add)),
                                    stack[--below], top);
             break;
+        case TSlotCode::Call:
+            if constexpr (WithCalls) {
+                // The arguments lie side by side once the top joins them.
+                stack[below] = top;
+                below -= slot->Count - 1u;
+                top = CallFunction(slot->Function, &stack[below], slot->Count);
+            }
+            break;
         default:
             top = Operate(*slot, top, values);
             break;
@@ -119,16 +138,20 @@ float TCompiledExpr::Run(const float* values) const {
     return top;
 }
 
+float TCompiledExpr::RunAny(const float* values) const {
+    return HasCalls ? Run<true>(values) : Run<false>(values);
+}
+
 bool TCompiledExpr::EvaluateOther(const float* values, float& value) const {
     switch (Outcome) {
     case TOutcome::Value:
-        value = Run(values);
+        value = RunAny(values);
         return true;
     case TOutcome::Raises:
         throw TEvalMathError(FaultText);
     case TOutcome::RunsThenFails:
         // The operations before the surplus operand still run and may fault first.
-        (void)Run(values);
+        (void)RunAny(values);
         return false;
     default:
         return false;

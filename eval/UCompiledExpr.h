@@ -45,7 +45,8 @@ private:
         AddConst,
         SubtractConst,
         MultiplyConst,
-        DivideConst
+        DivideConst,
+        Call // a function over the top Count entries, the top included
     };
     // A merged slot is made by counting the operation's code from the first code
     // of its kind, so each kind must list the four operations in their own order.
@@ -70,6 +71,8 @@ private:
     }
     struct TSlot {
         TSlotCode Code;
+        TFunction Function;
+        std::uint16_t Count;
         std::int32_t Position;
         float Number;
     };
@@ -84,14 +87,18 @@ private:
     // those are evaluated inline, without entering the slot loop.
     enum class TFast : std::uint8_t { Other, Load, LoadThenOperate };
 
-    float Run(const float* values) const;
+    // Programs converted with the small room run a loop with the small stack and
+    // without the call case, which would slow their plain operations.
+    template <bool WithCalls> float Run(const float* values) const;
+    float RunAny(const float* values) const;
     bool EvaluateOther(const float* values, float& value) const;
     [[gnu::always_inline]] static inline float Operate(const TSlot& slot, float top,
                                                        const float* values);
 
     std::vector<TSlot> Slots;
     TFast Fast = TFast::Other;
-    TSlot First{}; // copies of the first two slots, for the inline cases
+    bool HasCalls = false; // converted with the room of a text that calls functions
+    TSlot First{};         // copies of the first two slots, for the inline cases
     TSlot Second{};
     TOutcome Outcome = TOutcome::Rejected;
     const char* FaultText = nullptr;

@@ -2,12 +2,57 @@
 #include "eval/UTEval.h"
 
 #include "eval/UEvalArith.h"
+#include "eval/UEvalFunctions.h"
 
 #include <charconv>
 #include <system_error>
 #include <utility>
 
 namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// "#" and a name: the token that begins a call when a "(" follows it at once.
+bool IsCallName(const std::string& token) {
+    if (token.size() < 2 || token[0] != '#') {
+        return false;
+    }
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (!IsLetter(token[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a space-free text holds a call; such a text gets the larger stacks.
+bool CallsFunction(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '#') {
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && IsLetter(text[end])) {
+            ++end;
+        }
+        if (end > i + 1 && end < text.size() && text[end] == '(') {
+            return true;
+        }
+        i = end - 1;
+    }
+    return false;
+}
+
+std::string TooComplexText(std::size_t room) {
+    return "Expression too complex, more than " + std::to_string(room) + " operands waiting";
+}
+
+std::string NestedTooDeeplyText(std::size_t room) {
+    return "Expression nested too deeply, more than " + std::to_string(room) +
+           " operators and parentheses waiting";
+}
 
 bool IsOperatorChar(char c) {
     return c == '(' || c == ')' || c == '*' || c == '+' || c == '-' || c == '/';
@@ -197,13 +242,16 @@ std::int64_t TEval::InputPriority(const std::string& op) {
     return -1;
 }
 
-std::string TEval::NextToken(const std::string& text, std::size_t& position) {
+std::string TEval::NextToken(const std::string& text, std::size_t& position, bool separates) {
     const std::size_t n = text.size();
     if (position >= n) {
         return {};
     }
+    const auto endsToken = [separates](char c) {
+        return IsOperatorChar(c) || (separates && c == ',');
+    };
     const char first = text[position];
-    if (IsOperatorChar(first)) {
+    if (endsToken(first)) {
         if (position + 1 == n && first != ')') {
             // A trailing operator has nothing to work on; it stays unread.
             SetError(TEvalText::MissingOperandAtEnd);
@@ -213,7 +261,7 @@ std::string TEval::NextToken(const std::string& text, std::size_t& position) {
         return std::string(1, first);
     }
     std::size_t end = position + 1;
-    while (end < n && text[end] != ' ' && !IsOperatorChar(text[end])) {
+    while (end < n && text[end] != ' ' && !endsToken(text[end])) {
         ++end;
     }
     std::string token = text.substr(position, end - position);
@@ -280,8 +328,9 @@ TOpObj TEval::MakeToken(const std::string& token) {
 bool TEval::CheckParentheses(const std::string& text) {
     std::size_t position = 0;
     long long depth = 0;
-    for (std::string token = NextToken(text, position); !token.empty();
-         token = NextToken(text, position)) {
+    // Read without separators: a "," never holds a parenthesis inside its token.
+    for (std::string token = NextToken(text, position, false); !token.empty();
+         token = NextToken(text, position, false)) {
         if (token[0] == '(') {
             ++depth;
         } else if (token[0] == ')') {
@@ -307,12 +356,21 @@ bool TEval::BuildPostfix() {
     if (!CheckParentheses(s)) {
         return false;
     }
+    CurrentRoom = CallsFunction(s) ? CallStackRoom : StackRoom;
     std::size_t position = 0;
-    std::string token = NextToken(s, position);
+    std::string token = NextToken(s, position, false);
     Postfix.clear();
-    std::array<TOpObj, StackRoom> operators;
+    // Kept between conversions: only the entries in use are live.
+    if (OperatorStack.size() < CallStackRoom) {
+        OperatorStack.resize(CallStackRoom);
+    }
+    std::vector<TOpObj>& operators = OperatorStack;
     std::size_t operatorCount = 0;
-    std::string previous = " ";
+    // What came just before the token in hand; previous is its text when it was
+    // one of the four operators.
+    enum class TLast { Start, Operand, Open, Close, Operator, CallOpen, Separator };
+    TLast last = TLast::Start;
+    std::string previous;
     const auto popOperator = [&] {
         --operatorCount;
         TOpObj& top = operators[operatorCount];
@@ -322,68 +380,153 @@ bool TEval::BuildPostfix() {
     const auto outOfOrder = [&] {
         SetError(std::string("Parentheses out of order in expression") + '\r' + s);
     };
+    // The call whose argument list the text is in, when no "(" of its own opened
+    // since; only four operators can stand above the last parenthesis.
+    const auto innermostCall = [&]() -> TOpObj* {
+        for (std::size_t i = operatorCount; i-- > 0;) {
+            if (operators[i].OpCode == TOpCode::OpenParen) {
+                return nullptr;
+            }
+            if (operators[i].OpCode == TOpCode::Function) {
+                return &operators[i];
+            }
+        }
+        return nullptr;
+    };
     // An operator without an operand on each side is only reported once the whole
     // text has converted, so that the reasons above keep their precedence. Caught
     // here rather than by counting operands, because a juxtaposed operand can stand
-    // in for the missing one: A(-B) would otherwise give A-B, and A(B+) A+B.
+    // in for the missing one: A(-B) would otherwise give A-B, and A(B+) A+B. The
+    // faults of a call's argument list wait the same way.
     std::string shapeError;
-    bool atStart = true;
     const auto noteShapeError = [&](std::string text) {
         if (shapeError.empty()) {
             shapeError = std::move(text);
         }
     };
+    const auto noteArgumentCount = [&](const TOpObj& call, std::size_t count) {
+        noteShapeError(ArgumentCountError(*FindFunction(call.Text.substr(1)), call.Text, count));
+    };
+    bool separates = false; // "," is a token: the text is in a call's argument list
     while (!token.empty()) {
-        TOpObj obj = MakeToken(token);
-        const bool isParen = obj.OpCode == TOpCode::OpenParen || obj.OpCode == TOpCode::CloseParen;
-        if (previous != " " && previous != "(" && previous != ")" &&
-            obj.Kind == TTokenKind::Operator && !isParen) {
-            SetError("Two adjacent operators found, \"" + previous + "\" and \"" + token + "\"");
-            obj.Kind = TTokenKind::Invalid;
-        }
-        if (obj.Kind == TTokenKind::Invalid) {
-            return false;
-        }
-        if (obj.Kind == TTokenKind::Operator && !isParen && (atStart || previous == "(")) {
-            noteShapeError("Missing operand before operator \"" + token + "\"");
-        } else if (obj.OpCode == TOpCode::CloseParen && previous == "(") {
-            noteShapeError(TEvalText::EmptyParentheses);
-        } else if (obj.OpCode == TOpCode::CloseParen && previous != " " && previous != ")") {
-            noteShapeError("Missing operand after operator \"" + previous + "\"");
-        }
-        atStart = false;
-        previous = obj.Kind == TTokenKind::Operator ? token : std::string(" ");
-        if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
-            Postfix.push_back({token, std::move(obj)});
-        } else if (obj.OpCode == TOpCode::CloseParen) {
-            // A ")" on an empty stack is dropped; its partner "(" is then left over
-            // and rejected below. A ")" that would empty a non-empty stack without
-            // finding its "(" is out of order already.
-            if (operatorCount > 0) {
-                while (operators[operatorCount - 1].Text != "(") {
-                    popOperator();
-                    if (operatorCount == 0) {
-                        outOfOrder();
-                        return false;
-                    }
-                }
-                --operatorCount;
+        if (separates && token == ",") {
+            TOpObj& call = *innermostCall();
+            if (last == TLast::CallOpen || last == TLast::Separator) {
+                noteShapeError("Missing argument in " + call.Text);
+            } else if (last == TLast::Operator) {
+                noteShapeError("Missing operand after operator \"" + previous + "\"");
             }
-        } else {
-            while (operatorCount > 0 &&
-                   StackPriority(operators[operatorCount - 1].Text) >= InputPriority(token)) {
+            while (operators[operatorCount - 1].OpCode != TOpCode::Function) {
                 popOperator();
             }
-            if (operatorCount == StackRoom) {
-                SetError(TEvalText::NestedTooDeeply);
+            ++call.Value;
+            last = TLast::Separator;
+        } else if (IsCallName(token) && position < s.size() && s[position] == '(') {
+            const TFunctionInfo* info = FindFunction(std::string_view(token).substr(1));
+            if (info == nullptr) {
+                SetError("Unknown function " + token);
                 return false;
             }
-            operators[operatorCount++] = std::move(obj);
+            if (operatorCount == CurrentRoom) {
+                SetError(NestedTooDeeplyText(CurrentRoom));
+                return false;
+            }
+            TOpObj call;
+            call.Text = token;
+            call.Kind = TTokenKind::Operator;
+            call.OpCode = TOpCode::Function;
+            call.Function = info->Function;
+            if (position + 1 == s.size()) {
+                // Its "(" ends the text, so nothing is passed to it.
+                noteShapeError(ArgumentCountError(*info, token, 0));
+                break;
+            }
+            ++position;
+            operators[operatorCount++] = std::move(call);
+            last = TLast::CallOpen;
+        } else {
+            TOpObj obj = MakeToken(token);
+            const bool isParen =
+                obj.OpCode == TOpCode::OpenParen || obj.OpCode == TOpCode::CloseParen;
+            const bool isOperation = obj.Kind == TTokenKind::Operator && !isParen;
+            if (last == TLast::Operator && isOperation) {
+                SetError("Two adjacent operators found, \"" + previous + "\" and \"" + token +
+                         "\"");
+                obj.Kind = TTokenKind::Invalid;
+            }
+            if (obj.Kind == TTokenKind::Invalid) {
+                return false;
+            }
+            if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
+                Postfix.push_back({token, std::move(obj)});
+                last = TLast::Operand;
+            } else if (obj.OpCode == TOpCode::CloseParen) {
+                if (TOpObj* call = innermostCall()) {
+                    if (last == TLast::CallOpen) {
+                        noteArgumentCount(*call, 0);
+                    } else if (last == TLast::Separator) {
+                        noteShapeError("Missing argument in " + call->Text);
+                    } else if (last == TLast::Operator) {
+                        noteShapeError("Missing operand after operator \"" + previous + "\"");
+                    }
+                    while (operators[operatorCount - 1].OpCode != TOpCode::Function) {
+                        popOperator();
+                    }
+                    // The count of separators becomes the count of arguments.
+                    if (last != TLast::CallOpen) {
+                        ++call->Value;
+                        noteArgumentCount(*call, call->Value);
+                    }
+                    popOperator();
+                } else {
+                    if (last == TLast::Open) {
+                        noteShapeError(TEvalText::EmptyParentheses);
+                    } else if (last == TLast::Operator) {
+                        noteShapeError("Missing operand after operator \"" + previous + "\"");
+                    }
+                    // A ")" on an empty stack is dropped; its partner "(" is then left
+                    // over and rejected below. A ")" that would empty a non-empty stack
+                    // without finding its "(" is out of order already.
+                    if (operatorCount > 0) {
+                        while (operators[operatorCount - 1].OpCode != TOpCode::OpenParen) {
+                            popOperator();
+                            if (operatorCount == 0) {
+                                outOfOrder();
+                                return false;
+                            }
+                        }
+                        --operatorCount;
+                    }
+                }
+                last = TLast::Close;
+            } else {
+                if (isOperation && (last == TLast::Start || last == TLast::Open ||
+                                    last == TLast::CallOpen || last == TLast::Separator)) {
+                    noteShapeError("Missing operand before operator \"" + token + "\"");
+                }
+                while (operatorCount > 0 &&
+                       StackPriority(operators[operatorCount - 1].Text) >= InputPriority(token)) {
+                    popOperator();
+                }
+                if (operatorCount == CurrentRoom) {
+                    SetError(NestedTooDeeplyText(CurrentRoom));
+                    return false;
+                }
+                operators[operatorCount++] = std::move(obj);
+                if (isOperation) {
+                    last = TLast::Operator;
+                    previous = token;
+                } else {
+                    last = TLast::Open;
+                }
+            }
         }
-        token = NextToken(s, position);
+        separates = innermostCall() != nullptr;
+        token = NextToken(s, position, separates);
     }
     while (operatorCount > 0) {
-        if (operators[operatorCount - 1].OpCode == TOpCode::OpenParen) {
+        const TOpCode code = operators[operatorCount - 1].OpCode;
+        if (code == TOpCode::OpenParen || code == TOpCode::Function) {
             // Only a ")" that came before its "(" leaves one here.
             outOfOrder();
             return false;
@@ -401,28 +544,26 @@ bool TEval::BuildPostfix() {
     return true;
 }
 
-TEval::TPostfixShape TEval::MeasurePostfix(const std::vector<TPostfixEntry>& postfix) {
+TEval::TPostfixShape TEval::MeasurePostfix(const std::vector<TPostfixEntry>& postfix,
+                                           std::size_t room) {
     TPostfixShape shape;
     std::size_t depth = 0;
     for (std::size_t i = 0; i < postfix.size(); ++i) {
         const TOpObj& obj = postfix[i].Obj;
         TPostfixShape::TFault fault = TPostfixShape::TFault::None;
+        const std::size_t takes = OperandsTaken(obj);
         if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
-            if (depth == StackRoom) {
+            if (depth == room) {
                 fault = TPostfixShape::TFault::TooComplex;
             } else {
                 ++depth;
             }
-        } else if (obj.Kind == TTokenKind::Operator &&
-                   static_cast<std::uint8_t>(obj.OpCode) <=
-                       static_cast<std::uint8_t>(TOpCode::Divide)) {
-            if (depth < 2) {
-                fault = TPostfixShape::TFault::MissingOperand;
-            } else {
-                --depth;
-            }
-        } else {
+        } else if (takes == 0) {
             fault = TPostfixShape::TFault::NotAnEntry;
+        } else if (depth < takes) {
+            fault = TPostfixShape::TFault::MissingOperand;
+        } else {
+            depth -= takes - 1;
         }
         if (fault != TPostfixShape::TFault::None) {
             shape.Fault = fault;
@@ -434,11 +575,24 @@ TEval::TPostfixShape TEval::MeasurePostfix(const std::vector<TPostfixEntry>& pos
     return shape;
 }
 
-// Every operator must find its two operands, and no more than StackRoom operands
+std::size_t TEval::OperandsTaken(const TOpObj& obj) {
+    if (obj.Kind != TTokenKind::Operator) {
+        return 0;
+    }
+    if (static_cast<std::uint8_t>(obj.OpCode) <= static_cast<std::uint8_t>(TOpCode::Divide)) {
+        return 2;
+    }
+    if (obj.OpCode == TOpCode::Function && obj.Function != TFunction::None) {
+        return obj.Value; // its count of arguments; 0 only in a list made by hand
+    }
+    return 0;
+}
+
+// Every operator must find its operands, and no more than the room's operands
 // may wait at once. A list that leaves other than one value (nothing, or operands
 // side by side) is judged by the evaluation itself.
 bool TEval::CheckPostfixShape() {
-    const TPostfixShape shape = MeasurePostfix(Postfix);
+    const TPostfixShape shape = MeasurePostfix(Postfix, CurrentRoom);
     switch (shape.Fault) {
     case TPostfixShape::TFault::None:
         return true;
@@ -447,7 +601,7 @@ bool TEval::CheckPostfixShape() {
         SetError("Missing operand after operator \"" + Postfix[shape.At].Text + "\"");
         return false;
     case TPostfixShape::TFault::TooComplex:
-        SetError(TEvalText::TooComplex);
+        SetError(TooComplexText(CurrentRoom));
         return false;
     default:
         SetError("System error, unexpected token " + Postfix[shape.At].Text);
@@ -476,7 +630,7 @@ bool TEval::EvaluatePostfix() {
     if (!CheckPostfixShape()) {
         return false;
     }
-    std::array<TOpObj*, StackRoom> operands{};
+    std::array<TOpObj*, CallStackRoom> operands{};
     std::size_t depth = 0;
     for (TPostfixEntry& entry : Postfix) {
         TOpObj& obj = entry.Obj;
@@ -489,9 +643,21 @@ bool TEval::EvaluatePostfix() {
             }
             operands[depth++] = &obj;
         } else {
-            TOpObj& right = *operands[--depth];
+            // The first operand taken holds the result, as for the four operations.
+            const std::size_t takes = OperandsTaken(obj);
+            float result = 0.0f;
+            if (obj.OpCode == TOpCode::Function) {
+                std::array<float, CallStackRoom> args;
+                for (std::size_t i = 0; i < takes; ++i) {
+                    args[i] = ValueOf(*operands[depth - takes + i]);
+                }
+                result = CallFunction(obj.Function, args.data(), takes);
+            } else {
+                result = EvalArith::Apply(obj.OpCode, ValueOf(*operands[depth - 2]),
+                                          ValueOf(*operands[depth - 1]));
+            }
+            depth -= takes - 1;
             TOpObj& left = *operands[depth - 1];
-            const float result = EvalArith::Apply(obj.OpCode, ValueOf(left), ValueOf(right));
             left.Kind = TTokenKind::Constant;
             left.Text = TEvalText::IntermediateResult;
             left.SetNumber(result);

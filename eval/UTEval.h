@@ -2,6 +2,8 @@
 // to postfix form by operator precedence and evaluated in binary32 exactly.
 #pragma once
 
+#include "eval/UEvalFunctions.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -35,10 +37,6 @@ struct TEvalText {
     static constexpr const char* TooManyOperands = "System error, too many operands";
     static constexpr const char* NoConvertedExpression =
         "System error, no converted expression to evaluate";
-    static constexpr const char* TooComplex =
-        "Expression too complex, more than 10 operands waiting";
-    static constexpr const char* NestedTooDeeply =
-        "Expression nested too deeply, more than 10 operators and parentheses waiting";
     static constexpr const char* EmptyParentheses = "Empty parentheses in expression";
     static constexpr const char* IntermediateResult = "Intermediate result";
 };
@@ -53,7 +51,8 @@ enum class TOpCode : std::uint8_t {
     OpenParen = 4,
     CloseParen = 5,
     Unrecognized = 6,
-    None = 7
+    None = 7,
+    Function = 8 // a call: Function names it, Value holds its count of arguments
 };
 
 // One token of an expression. Value holds 32 bits: a variable's position in
@@ -63,6 +62,7 @@ struct TOpObj {
     TTokenKind Kind = TTokenKind::Invalid;
     TOpCode OpCode = TOpCode::None;
     std::uint32_t Value = 0;
+    TFunction Function = TFunction::None;
 
     std::int32_t Position() const { return std::bit_cast<std::int32_t>(Value); }
     float Number() const { return std::bit_cast<float>(Value); }
@@ -82,8 +82,11 @@ public:
     };
 
     // Both stacks hold at most this many entries; an expression that needs more is
-    // rejected with an error text instead of growing them.
+    // rejected with an error text instead of growing them. An expression that calls
+    // a function gets the larger room, since a call over all the digits of a number
+    // keeps each of them waiting as an argument.
     static constexpr std::size_t StackRoom = 10;
+    static constexpr std::size_t CallStackRoom = 64;
 
     std::string Expression;
     std::string ErrorText = "No error";
@@ -112,11 +115,18 @@ public:
         std::size_t At = 0;    // the entry at fault
         std::size_t Depth = 0; // operands left at the end, when there is no fault
     };
-    static TPostfixShape MeasurePostfix(const std::vector<TPostfixEntry>& postfix);
+    static TPostfixShape MeasurePostfix(const std::vector<TPostfixEntry>& postfix,
+                                        std::size_t room);
+    // How many operands an operator or a call takes off the stack; 0 for an entry
+    // that is neither.
+    static std::size_t OperandsTaken(const TOpObj& obj);
+    // The room the last conversion gave the stacks.
+    std::size_t Room() const { return CurrentRoom; }
 
 private:
-    // Reads the token that starts at position and moves position past it.
-    std::string NextToken(const std::string& text, std::size_t& position);
+    // Reads the token that starts at position and moves position past it; a ","
+    // ends a token and is one when separates (inside a call's argument list).
+    std::string NextToken(const std::string& text, std::size_t& position, bool separates);
     TOpObj MakeToken(const std::string& token);
     bool CheckParentheses(const std::string& text);
     bool CheckPostfixShape();
@@ -126,4 +136,6 @@ private:
     // True only between a successful conversion and the evaluation that consumes it:
     // a consumed or half-built list never gives a value.
     bool PostfixReady = false;
+    std::size_t CurrentRoom = StackRoom;
+    std::vector<TOpObj> OperatorStack; // the conversion's operator stack
 };

@@ -595,3 +595,248 @@ TEST(EvalCompiled, ReportsTheVariablesItReads) {
         EXPECT_EQ(TCompiledExpr(eval, c.Expression).VariablesRead(), c.Read) << c.Expression;
     }
 }
+
+namespace {
+
+std::string Repeated(const std::string& item, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : ",") + item;
+    }
+    return text;
+}
+
+// count calls of #not, each inside the one before, around a 0.
+std::string NestedNots(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += "#not(";
+    }
+    return text + "0" + std::string(static_cast<std::size_t>(count), ')');
+}
+
+} // namespace
+
+// AA BB CC DD EE A B C are 3 4 5 6 7 1 2 8 here.
+TEST(EvalFunctions, ValuesInSinglePrecision) {
+    struct TCase {
+        std::string Expression;
+        float Expected;
+    };
+    const TCase cases[] = {
+        // Remainders, with the sign of the dividend, exact for any values.
+        {"#mod(7,3)", 1.0f},
+        {"#mod(0-7,3)", -1.0f},
+        {"#mod(7,0-3)", 1.0f},
+        {"#mod(7.5,2)", 1.5f},
+        {"#MOD(BB, 2)", 0.0f},
+        {"#mod(AA*BB,CC)", 2.0f},
+        {"2*#mod(EE,4)+1", 7.0f},
+        {"#mod(#mod(17,10),4)", 3.0f},
+        // Relations compare the binary32 values exactly.
+        {"#lt(AA,BB)", 1.0f},
+        {"#lt(BB,AA)", 0.0f},
+        {"#lt(AA,AA)", 0.0f},
+        {"#le(AA,AA)", 1.0f},
+        {"#gt(CC,BB)", 1.0f},
+        {"#ge(BB,CC)", 0.0f},
+        {"#eq(0.1+0.2,0.3)", 1.0f}, // would differ in double precision
+        {"#eq(1/10+2/10,3/10)", 1.0f},
+        {"#ne(0.1+0.2,0.3)", 0.0f},
+        {"#eq(0,(0-1)*0)", 1.0f},
+        {"#lt(16777216,16777216+1)", 0.0f}, // the sum rounds back
+        {"#not(0)", 1.0f},
+        {"#not(AA)", 0.0f},
+        {"#not((0-1)*0)", 1.0f},
+        // Over all the arguments.
+        {"#all(AA,BB)", 1.0f},
+        {"#all(AA,BB,0)", 0.0f},
+        {"#any(0,0,C)", 1.0f},
+        {"#any(0,0)", 0.0f},
+        {"#none(0,0)", 1.0f},
+        {"#none(0,A)", 0.0f},
+        {"#count(AA,0,BB,0,0)", 2.0f},
+        {"#count(#mod(AA,2),#mod(BB,2),#mod(CC,2))", 2.0f},
+        {"#sum(AA,BB,CC)", 12.0f},
+        {"#sum(0.1,0.2)", 0.1f + 0.2f},
+        {"#sum(AA)", 3.0f},
+        {"#min(CC,AA,BB)", 3.0f},
+        {"#max(CC,AA,EE,BB)", 7.0f},
+        {"#min(0-1,2)", -1.0f},
+        {"#alldiff(AA,BB,CC)", 1.0f},
+        {"#alldiff(AA,BB,AA)", 0.0f},
+        {"#alldiff(0,(0-1)*0)", 0.0f},
+        {"#distinct(1,2,2,3,1)", 3.0f},
+        {"#distinct(AA)", 1.0f},
+        {"#inc(1,2,3)", 1.0f},
+        {"#inc(1,2,2)", 0.0f},
+        {"#nondec(1,2,2)", 1.0f},
+        {"#dec(3,2,1)", 1.0f},
+        {"#noninc(3,3,1)", 1.0f},
+        {"#noninc(3,4)", 0.0f},
+        {"#inc(AA)", 1.0f},
+        {"#palin(1,2,1)", 1.0f},
+        {"#palin(1,2,2,1)", 1.0f},
+        {"#palin(1,2)", 0.0f},
+        {"#palin(AA)", 1.0f},
+        // The number from its digits: exact, then rounded once.
+        {"#num(AA,BB,CC)", 345.0f},
+        {"#num(0,0,7)", 7.0f},
+        {"#num(3,3,5,5,4,4,3,3)", 33554432.0f}, // in binary32 steps it would be 33554436
+        {"#num(9,8,7,6,5,4,3,2,1)", 987654321.0f},
+        {"#num(" + Repeated("1", 20) + ")", 11111111111111111111.0f},
+        {"#num(1,10)", 20.0f}, // not all digits: binary32 steps
+        {"#num(0-1,2)", -8.0f},
+        {"#num(1.5,0)", 15.0f},
+        // Divisibility of that number, in integers.
+        {"#divby(3,AA,BB,CC)", 1.0f},
+        {"#divby(7,AA,BB,CC)", 0.0f},
+        {"#divby(0-5,AA,BB,CC)", 1.0f},
+        {"#divby(9,9,8,7,6,5,4,3,2,1)", 1.0f},
+        {"#eq(#mod(#num(9,8,7,6,5,4,3,2,1),9),0)", 0.0f}, // binary32 cannot tell
+        {"#divby(1180591620717411303424,1,1,8,0,5,9,1,6,2,0,7,1,7,4,1,1,3,0,3,4,2,4)", 1.0f},
+        {"#divby(1180591620717411303424,1,1,8,0,5,9,1,6,2,0,7,1,7,4,1,1,3,0,3,4,2,5)", 0.0f},
+        {"#divby(2,1.5)", 0.0f},
+        {"#divby(3,12)", 0.0f}, // 12 is no digit
+        // Predicates on a value.
+        {"#prime(2)", 1.0f},
+        {"#prime(97)", 1.0f},
+        {"#prime(91)", 0.0f},
+        {"#prime(1)", 0.0f},
+        {"#prime(0)", 0.0f},
+        {"#prime(0-7)", 0.0f},
+        {"#prime(7.5)", 0.0f},
+        {"#prime(1000003)", 1.0f},
+        {"#prime(16777213)", 1.0f},
+        {"#prime(16777216)", 0.0f},
+        {"#prime(3e38)", 0.0f},
+        {"#prime(#num(AA,BB))", 0.0f},
+        {"#square(0)", 1.0f},
+        {"#square(1)", 1.0f},
+        {"#square(49)", 1.0f},
+        {"#square(50)", 0.0f},
+        {"#square(0-4)", 0.0f},
+        {"#square(2.25)", 0.0f},
+        {"#square(16777216)", 1.0f},
+        {"#square(1267650600228229401496703205376)", 1.0f}, // 2^100
+        {"#square(1267650600228229401496703205376*2)", 0.0f},
+        // Calls mix with the operators and with each other.
+        {"#sum(1,(2))", 3.0f},
+        {"#sum(" + Repeated("1", 64) + ")", 64.0f},
+        {NestedNots(64), 0.0f},
+        {NestedNots(63), 1.0f},
+        {"#sum(AA,BB)+", 7.0f}, // the trailing operator is left unread, as ever
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        EXPECT_EQ(EvaluateBoth(eval, c.Expression), Value(c.Expected)) << c.Expression;
+    }
+}
+
+TEST(EvalFunctions, ErrorsAndFaults) {
+    struct TCase {
+        std::string Expression;
+        TOutcome Expected;
+    };
+    const TCase cases[] = {
+        {"#foo(AA)", Rejected("Unknown function #foo")},
+        {"#foo(Q)", Rejected("Unknown function #foo")}, // in the order of the tokens
+        {"Q+#foo(1)", Rejected("Variable Q not defined")},
+        {"#mod(Q,AA)", Rejected("Variable Q not defined")},
+        {"#mod(AA)", Rejected("Function #mod needs 2 arguments")},
+        {"#Mod(AA,BB,CC)", Rejected("Function #Mod needs 2 arguments")},
+        {"#not()", Rejected("Function #not needs 1 argument")},
+        {"#sum()", Rejected("Function #sum needs at least 1 argument")},
+        {"#divby(3)", Rejected("Function #divby needs at least 2 arguments")},
+        {"#mod(", Rejected("Function #mod needs 2 arguments")},
+        {"#mod(AA,)", Rejected("Missing argument in #mod")},
+        {"#mod(,AA)", Rejected("Missing argument in #mod")},
+        {"#sum(AA,,BB)", Rejected("Missing argument in #sum")},
+        {"#mod(AA+,BB)", Rejected("Missing operand after operator \"+\"")},
+        {"#mod(AA,BB*)", Rejected("Missing operand after operator \"*\"")},
+        {"#mod(-AA,BB)", Rejected("Missing operand before operator \"-\"")},
+        {"#mod(AA,-BB)", Rejected("Missing operand before operator \"-\"")},
+        // What is no call reads as before.
+        {"#mod", Rejected("Unrecognized operator #mod")},
+        {"#mod+1", Rejected("Unrecognized operator #mod")},
+        {"#mod3(AA,BB)", Rejected("Unrecognized operator #mod3")},
+        {"#(AA)", Rejected("Unrecognized operator #")},
+        {"A,B", Rejected("Variable A,B not defined")},
+        {"(A,B)", Rejected("Variable A,B not defined")},
+        {"#sum((A,B))", Rejected("Variable A,B not defined")},
+        {"#sum((1,2))", Rejected("Invalid constant 1,2")},
+        {"#mod(AA,BB", Rejected("Unbalanced parentheses in  expression\r#mod(AA,BB")},
+        {")#mod(AA,BB", Rejected("Parentheses out of order in expression\r)#mod(AA,BB")},
+        {"#mod(AA,BB)#mod(AA,BB)", Rejected(FailedToEvaluate)},
+        {"#sum((A)(B))", Rejected(FailedToEvaluate)},
+        // The larger room of a text with calls is bounded too.
+        {NestedNots(65),
+         Rejected("Expression nested too deeply, more than 64 operators and parentheses waiting")},
+        {"#sum(" + Repeated("1", 65) + ")",
+         Rejected("Expression too complex, more than 64 operands waiting")},
+        // Faults, raised as by the four operations.
+        {"#mod(AA,0)", Faults(InvalidOperation)},
+        {"#mod(0,CC-CC)", Faults(InvalidOperation)},
+        {"#divby(0,1,2)", Faults(InvalidOperation)},
+        {"#divby(2.5,1)", Faults(InvalidOperation)},
+        {"#divby(0,1.5)", Faults(InvalidOperation)}, // the divisor is judged first
+        {"#sum(3e38,3e38)", Faults(Overflow)},
+        {"#num(" + Repeated("9", 39) + ")", Faults(Overflow)},
+        {"#num(3e38,1)", Faults(Overflow)},
+        {"#mod(1e39,2)", Faults(Overflow)},
+        {"#sum(AA/0,#mod(1,0))", Faults(DivisionByZero)}, // the first to fault decides
+        {"#lt(AA,BB)(AA/0)", Faults(DivisionByZero)},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        EXPECT_EQ(EvaluateBoth(eval, c.Expression), c.Expected) << c.Expression;
+    }
+}
+
+// Calls over random arguments and values, with the same agreement as above.
+TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
+    std::mt19937 random(16202012);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const std::vector<std::string> names = {
+        "mod", "lt",     "gt",     "le",  "ge",    "eq",    "ne",      "not",      "all",
+        "any", "none",   "count",  "sum", "min",   "max",   "alldiff", "distinct", "inc",
+        "dec", "nondec", "noninc", "num", "divby", "prime", "square",  "palin"};
+    const std::vector<std::string> operands = {"AA", "BB", "CC", "A",   "B",    "C",
+                                               "0",  "1",  "7",  "0.5", "3e38", "Q"};
+    std::function<std::string(int)> generate = [&](int depth) -> std::string {
+        if (depth <= 0 || pick(3) == 0) {
+            return operands[pick(operands.size())];
+        }
+        if (pick(3) == 0) {
+            return generate(depth - 1) + "+-*/"[pick(4)] + generate(depth - 1);
+        }
+        std::string text = "#" + names[pick(names.size())] + "(";
+        const std::size_t count = pick(5);
+        for (std::size_t i = 0; i < count; ++i) {
+            text += (i == 0 ? "" : ",") + generate(depth - 1);
+        }
+        return text + ")";
+    };
+    int values = 0, rejections = 0, faults = 0;
+    for (int round = 0; round < 2000; ++round) {
+        const std::string expression = generate(1 + static_cast<int>(pick(4)));
+        TEval eval = MakeEval();
+        const TCompiledExpr compiled(eval, expression);
+        for (int set = 0; set < 4; ++set) {
+            for (TEval::TVariable& variable : eval.Variables) {
+                variable.Value = static_cast<float>(pick(10)) - (pick(8) == 0 ? 0.5f : 0.0f);
+            }
+            const TOutcome direct = EvaluateDirect(eval, expression);
+            ASSERT_EQ(EvaluateCompiled(compiled, ValuesOf(eval)), direct)
+                << "expression \"" << expression << "\"";
+            values += direct.Result;
+            rejections += !direct.Result && direct.Fault.empty();
+            faults += !direct.Fault.empty();
+        }
+    }
+    EXPECT_GT(values, 1500);
+    EXPECT_GT(rejections, 1000);
+    EXPECT_GT(faults, 40);
+}

@@ -1,0 +1,295 @@
+// The evaluator's functions. Both evaluation paths call these, so a value and a
+// fault come out the same whichever path computed them.
+#include "eval/UEvalFunctions.h"
+
+#include "eval/UEvalArith.h"
+#include "eval/UPrimeTable.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+const TFunctionInfo Functions[] = {
+    {TFunction::Mod, "mod", 2, false},
+    {TFunction::Lt, "lt", 2, false},
+    {TFunction::Gt, "gt", 2, false},
+    {TFunction::Le, "le", 2, false},
+    {TFunction::Ge, "ge", 2, false},
+    {TFunction::Eq, "eq", 2, false},
+    {TFunction::Ne, "ne", 2, false},
+    {TFunction::Not, "not", 1, false},
+    {TFunction::All, "all", 1, true},
+    {TFunction::Any, "any", 1, true},
+    {TFunction::NoneOf, "none", 1, true},
+    {TFunction::Count, "count", 1, true},
+    {TFunction::Sum, "sum", 1, true},
+    {TFunction::Min, "min", 1, true},
+    {TFunction::Max, "max", 1, true},
+    {TFunction::AllDiff, "alldiff", 1, true},
+    {TFunction::Distinct, "distinct", 1, true},
+    {TFunction::Inc, "inc", 1, true},
+    {TFunction::Dec, "dec", 1, true},
+    {TFunction::NonDec, "nondec", 1, true},
+    {TFunction::NonInc, "noninc", 1, true},
+    {TFunction::Num, "num", 1, true},
+    {TFunction::DivBy, "divby", 2, true},
+    {TFunction::Prime, "prime", 1, false},
+    {TFunction::Square, "square", 1, false},
+    {TFunction::Palin, "palin", 1, true},
+};
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+float Truth(bool holds) {
+    return holds ? 1.0f : 0.0f;
+}
+
+bool IsWhole(float x) {
+    return std::trunc(x) == x;
+}
+
+bool IsDigitValue(float x) {
+    return x >= 0.0f && x <= 9.0f && IsWhole(x);
+}
+
+bool AllDigits(const float* args, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IsDigitValue(args[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Holds when every neighbouring pair, left to right, stands in the relation.
+template <class TRelation> float Ordered(const float* args, std::size_t count, TRelation holds) {
+    for (std::size_t i = 1; i < count; ++i) {
+        if (!holds(args[i - 1], args[i])) {
+            return 0.0f;
+        }
+    }
+    return 1.0f;
+}
+
+// The number whose decimal digits are the arguments, most significant first.
+float Number(const float* args, std::size_t count) {
+    if (!AllDigits(args, count)) {
+        float value = args[0];
+        for (std::size_t i = 1; i < count; ++i) {
+            value = EvalArith::Add(EvalArith::Multiply(value, 10.0f), args[i]);
+        }
+        return value;
+    }
+    if (count <= 18) {
+        std::int64_t value = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            value = value * 10 + static_cast<std::int64_t>(args[i]);
+        }
+        return static_cast<float>(value); // one rounding, to nearest
+    }
+    // Too long for 64 bits: the digits as text, read with one rounding.
+    std::string text(count, '0');
+    for (std::size_t i = 0; i < count; ++i) {
+        text[i] = static_cast<char>('0' + static_cast<int>(args[i]));
+    }
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        EvalArith::RaiseOverflow();
+    }
+    return value;
+}
+
+using TWide = unsigned __int128;
+
+// (a + b) mod m for a, b below m, without passing 2^128.
+TWide AddMod(TWide a, TWide b, TWide m) {
+    return a >= m - b ? a - (m - b) : a + b;
+}
+
+// Whether the number whose digits are digits[0..count) is a multiple of m.
+bool DigitsDivisibleBy(const float* digits, std::size_t count, float m) {
+    // Every whole binary32 value fits 128 bits exactly.
+    const TWide modulus = static_cast<TWide>(std::fabs(m));
+    if (modulus <= 0xFFFFFFFFu) {
+        const auto small = static_cast<std::uint64_t>(modulus);
+        std::uint64_t rest = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            rest = (rest * 10 + static_cast<std::uint64_t>(digits[i])) % small;
+        }
+        return rest == 0;
+    }
+    TWide rest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TWide twice = AddMod(rest, rest, modulus);
+        const TWide eightTimes =
+            AddMod(AddMod(twice, twice, modulus), AddMod(twice, twice, modulus), modulus);
+        rest = AddMod(AddMod(eightTimes, twice, modulus), static_cast<TWide>(digits[i]) % modulus,
+                      modulus);
+    }
+    return rest == 0;
+}
+
+bool IsPrimeValue(float x) {
+    if (!IsWhole(x) || x < 2.0f) {
+        return false;
+    }
+    // From 2^24 on, every binary32 value is a multiple of 2.
+    if (x >= 16777216.0f) {
+        return false;
+    }
+    return TPrimeTable::Get().IsPrime(static_cast<std::uint64_t>(x));
+}
+
+bool IsSquareValue(float x) {
+    if (!IsWhole(x) || x < 0.0f) {
+        return false;
+    }
+    const TWide n = static_cast<TWide>(x);
+    TWide root = static_cast<TWide>(std::sqrt(static_cast<long double>(x)));
+    while (root > 0 && root > n / root) {
+        --root;
+    }
+    while (root + 1 <= n / (root + 1)) {
+        ++root;
+    }
+    return root * root == n;
+}
+
+} // namespace
+
+const TFunctionInfo* FindFunction(std::string_view name) {
+    for (const TFunctionInfo& info : Functions) {
+        const std::string_view known = info.Name;
+        if (known.size() != name.size()) {
+            continue;
+        }
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i) {
+            same = LowerAscii(name[i]) == known[i];
+        }
+        if (same) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+std::string ArgumentCountError(const TFunctionInfo& info, const std::string& written,
+                               std::size_t count) {
+    if (info.AtLeast ? count >= info.Arguments : count == info.Arguments) {
+        return {};
+    }
+    return "Function " + written + " needs " + (info.AtLeast ? "at least " : "") +
+           std::to_string(info.Arguments) + (info.Arguments == 1 ? " argument" : " arguments");
+}
+
+float CallFunction(TFunction function, const float* args, std::size_t count) {
+    switch (function) {
+    case TFunction::Mod:
+        if (args[1] == 0.0f) {
+            throw TEvalMathError(TEvalMathError::InvalidOperation);
+        }
+        return std::fmod(args[0], args[1]);
+    case TFunction::Lt:
+        return Truth(args[0] < args[1]);
+    case TFunction::Gt:
+        return Truth(args[0] > args[1]);
+    case TFunction::Le:
+        return Truth(args[0] <= args[1]);
+    case TFunction::Ge:
+        return Truth(args[0] >= args[1]);
+    case TFunction::Eq:
+        return Truth(args[0] == args[1]);
+    case TFunction::Ne:
+        return Truth(args[0] != args[1]);
+    case TFunction::Not:
+        return Truth(args[0] == 0.0f);
+    case TFunction::All:
+    case TFunction::Any:
+    case TFunction::NoneOf:
+    case TFunction::Count: {
+        std::size_t nonZero = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            nonZero += args[i] != 0.0f;
+        }
+        if (function == TFunction::All) {
+            return Truth(nonZero == count);
+        }
+        if (function == TFunction::Any) {
+            return Truth(nonZero > 0);
+        }
+        if (function == TFunction::NoneOf) {
+            return Truth(nonZero == 0);
+        }
+        return static_cast<float>(nonZero);
+    }
+    case TFunction::Sum: {
+        float sum = args[0];
+        for (std::size_t i = 1; i < count; ++i) {
+            sum = EvalArith::Add(sum, args[i]);
+        }
+        return sum;
+    }
+    case TFunction::Min:
+    case TFunction::Max: {
+        float best = args[0];
+        for (std::size_t i = 1; i < count; ++i) {
+            if (function == TFunction::Min ? args[i] < best : args[i] > best) {
+                best = args[i];
+            }
+        }
+        return best;
+    }
+    case TFunction::AllDiff:
+    case TFunction::Distinct: {
+        std::size_t different = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            bool seen = false;
+            for (std::size_t j = 0; j < i && !seen; ++j) {
+                seen = args[j] == args[i];
+            }
+            different += !seen;
+        }
+        return function == TFunction::AllDiff ? Truth(different == count)
+                                              : static_cast<float>(different);
+    }
+    case TFunction::Inc:
+        return Ordered(args, count, [](float a, float b) { return a < b; });
+    case TFunction::Dec:
+        return Ordered(args, count, [](float a, float b) { return a > b; });
+    case TFunction::NonDec:
+        return Ordered(args, count, [](float a, float b) { return a <= b; });
+    case TFunction::NonInc:
+        return Ordered(args, count, [](float a, float b) { return a >= b; });
+    case TFunction::Num:
+        return Number(args, count);
+    case TFunction::DivBy:
+        if (args[0] == 0.0f || !IsWhole(args[0])) {
+            throw TEvalMathError(TEvalMathError::InvalidOperation);
+        }
+        if (!AllDigits(args + 1, count - 1)) {
+            return 0.0f;
+        }
+        return Truth(DigitsDivisibleBy(args + 1, count - 1, args[0]));
+    case TFunction::Prime:
+        return Truth(IsPrimeValue(args[0]));
+    case TFunction::Square:
+        return Truth(IsSquareValue(args[0]));
+    case TFunction::Palin:
+        for (std::size_t i = 0; i < count / 2; ++i) {
+            if (args[i] != args[count - 1 - i]) {
+                return 0.0f;
+            }
+        }
+        return 1.0f;
+    case TFunction::None:
+        break;
+    }
+    // Only a list put together by hand can name no function.
+    throw TEvalMathError(TEvalMathError::InvalidOperation);
+}

@@ -45,7 +45,8 @@ bool TParseState::FindNames(int index) {
 }
 
 void TParseState::ConvertNumbers(int index) {
-    TStringList& words = Sentences.at(static_cast<std::size_t>(index)).Words;
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    TStringList& words = rec.Words;
     if (words.Empty() || Numbers.Empty()) {
         return;
     }
@@ -64,6 +65,7 @@ void TParseState::ConvertNumbers(int index) {
         if (hit != firstEntry.end()) {
             const std::string value = Numbers.ValueFromIndex(hit->second);
             AddTableGrowth(index, words.Get(i).size(), value.size(), "Numbers");
+            rec.Explain.push_back({"number", words.Get(i), value});
             words.Put(i, value);
         }
     }

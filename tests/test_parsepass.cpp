@@ -151,3 +151,47 @@ TEST(ParseProblem, AFaultInSolveIsShownInABoxAndNoSearchFollows) {
     EXPECT_EQ(f.Form.SentenceDisplayMemo.Lines.back(), "     \"where AA is sum.\"");
     EXPECT_EQ(f.Host.BusyShown, 0);
 }
+
+// Every kind of entry that the splitting and the builder record, on one
+// problem: the clause cut, the number words, the OpWords entries and a token.
+TEST(ParseProblem, RecordsTheEntriesThatActedOnEachPhrase) {
+    TScriptedHost host;
+    TTempDir dir;
+    TForm1 form(host, dir.Dir());
+    form.TablesLoaded = form.LoadTables(Fixture("clauses.ini"));
+    form.LoadProblem(Fixture("clauses.txt"));
+    const struct {
+        std::string WorkText;
+        TLines Explain; // the entries of the stages this test is about
+    } expected[] = {
+        {"AA = 3 ", {"opwords | &V digit | &V", "opwords | &V is &N | &V = &N"}},
+        {"BB = 2* AA ",
+         {"clause | and the | Find a five digit number in which the first digit is 3",
+          "number | twice | 2*", "opwords | &V digit | &V", "opwords | &V is &N &V | &V = &N &V"}},
+        {"#num(DD,EE) = 45 ",
+         {"opwords | number formed by &V &V digits is &N | #num(&V, &V) = &N"}},
+        {"#count(#mod(AA,2),#mod(BB,2),#mod(CC,2),#mod(DD,2),#mod(EE,2)) = 2 ",
+         {"number | two | 2",
+          "opwords | exactly &N of all digits are odd | #count(&EACH{#mod(&I, 2)}) = &N",
+          "token | &EACH{#mod(&I, 2)} | #mod(AA, 2), #mod(BB, 2), #mod(CC, 2), #mod(DD, 2), "
+          "#mod(EE, 2)"}},
+    };
+    // A second pass records the entries afresh, not twice.
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_TRUE(form.ParseProblem());
+        ASSERT_EQ(form.Sentences.size(), std::size(expected));
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            SCOPED_TRACE("pass " + std::to_string(pass) + " phrase " + std::to_string(i + 1));
+            const TSentenceRec& rec = form.Sentences[i];
+            EXPECT_EQ(rec.WorkText, expected[i].WorkText);
+            TLines explain;
+            for (const TExplainEntry& e : rec.Explain) {
+                if (e.Stage == "clause" || e.Stage == "number" || e.Stage == "opwords" ||
+                    e.Stage == "token") {
+                    explain.push_back(e.Stage + " | " + e.Key + " | " + e.Value);
+                }
+            }
+            EXPECT_EQ(explain, expected[i].Explain);
+        }
+    }
+}

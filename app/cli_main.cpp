@@ -13,6 +13,7 @@
 #include "app/UCliHost.h"
 #include "app/UForm1.h"
 #include "app/UShownName.h"
+#include "eval/UPrimeTable.h"
 
 #ifndef TARNWICK_VERSION
 #define TARNWICK_VERSION "unknown"
@@ -215,6 +216,7 @@ int RunBacktest(const TCliOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    BuildPrimeTable();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     int status = ExitFailed;
     try {

@@ -4,8 +4,10 @@
 
 #include "app/UForm1.h"
 #include "app/UMainWindow.h"
+#include "eval/UPrimeTable.h"
 
 int main(int argc, char* argv[]) {
+    BuildPrimeTable();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setDesktopFileName(QStringLiteral("tarnwick"));

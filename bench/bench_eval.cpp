@@ -1,6 +1,7 @@
 // Evaluate, which converts its text at every call, against the compiled form on
 // the same equation side and the same values, side by side in one run.
 #include "eval/UCompiledExpr.h"
+#include "eval/UPrimeTable.h"
 #include "eval/UTEval.h"
 
 #include <benchmark/benchmark.h>
@@ -101,7 +102,33 @@ void BM_ConvertLong(benchmark::State& state, const std::string& side) {
 
 constexpr std::size_t MiB = std::size_t{1} << 20;
 
+// What building the prime table adds to the start of the program.
+void BM_BuildPrimeTable(benchmark::State& state) {
+    for (auto _ : state) {
+        const TPrimeTable table;
+        benchmark::DoNotOptimize(table.Largest());
+    }
+}
+
+// A prime test as the search makes it, for each candidate.
+void BM_PrimeOfCandidate(benchmark::State& state) {
+    TEval eval = MakeEval();
+    const TCompiledExpr compiled(eval, "#prime(#num(AA,BB,CC,DD,EE))");
+    std::vector<float> values(eval.Variables.size());
+    unsigned candidate = 10000;
+    for (auto _ : state) {
+        SetDigits(values, candidate);
+        candidate = candidate == 99999 ? 10000 : candidate + 1;
+        float value = 0.0f;
+        benchmark::DoNotOptimize(compiled.Evaluate(values.data(), value));
+        benchmark::DoNotOptimize(value);
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_BuildPrimeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeOfCandidate);
 
 BENCHMARK_CAPTURE(BM_ConvertLong, nested_1MiB, NestedParentheses(MiB))
     ->Unit(benchmark::kMillisecond);

@@ -65,6 +65,46 @@ bool MillerRabin(std::uint64_t n) {
     return true;
 }
 
+// An odd prime from 7 on, with what tests a 32-bit number for a multiple of it
+// by one multiplication: n is a multiple of p exactly when n * Inverse, modulo
+// 2^32, is at most Limit.
+struct TOddDivisor {
+    std::uint32_t Prime;
+    std::uint32_t Inverse; // Prime * Inverse is 1 modulo 2^32
+    std::uint32_t Limit;   // the largest multiple count: (2^32 - 1) / Prime
+};
+
+std::vector<TOddDivisor> OddDivisors(const std::vector<std::uint32_t>& primes, std::uint32_t upTo) {
+    std::vector<TOddDivisor> divisors;
+    for (const std::uint32_t p : primes) {
+        if (p < 7 || p > upTo) {
+            continue;
+        }
+        std::uint32_t inverse = p; // right in 3 bits; each step doubles them
+        for (int i = 0; i < 4; ++i) {
+            inverse *= 2 - p * inverse;
+        }
+        divisors.push_back({p, inverse, 0xFFFFFFFFu / p});
+    }
+    return divisors;
+}
+
+bool HasOddDivisor(const std::vector<TOddDivisor>& divisors, std::size_t count, std::uint32_t n) {
+    // In blocks, so that a composite stops early and a prime runs without branches.
+    constexpr std::size_t Block = 16;
+    for (std::size_t start = 0; start < count; start += Block) {
+        const std::size_t end = start + Block < count ? start + Block : count;
+        bool found = false;
+        for (std::size_t i = start; i < end; ++i) {
+            found |= n * divisors[i].Inverse <= divisors[i].Limit;
+        }
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TPrimeTable::TPrimeTable() {
@@ -79,13 +119,26 @@ TPrimeTable::TPrimeTable() {
         }
     }
     // The sieve's primes pass the square root of every number up to one million
-    // and a little beyond, so each next candidate needs only them.
-    std::uint32_t candidate = SieveLimit + 1;
+    // and a little beyond, so each next candidate needs only them. Candidates
+    // step over the multiples of 2, 3 and 5.
+    const std::vector<TOddDivisor> divisors = OddDivisors(List, 1010);
+    static constexpr std::uint32_t WheelSteps[] = {6, 4, 2, 4, 2, 4, 6, 2};
+    std::uint32_t candidate = 49999; // 30 * 1666 + 19: on the wheel, below the sieve's end
+    std::size_t step = 5;            // the step that follows 19 on the wheel
+    std::size_t needed = 0;          // divisors up to the candidate's square root
     while (List.back() <= ExtendPast) {
-        if (!HasTableFactor(List, candidate)) {
+        candidate += WheelSteps[step];
+        step = (step + 1) % 8;
+        if (candidate <= SieveLimit) {
+            continue;
+        }
+        while (needed < divisors.size() &&
+               divisors[needed].Prime * divisors[needed].Prime <= candidate) {
+            ++needed;
+        }
+        if (!HasOddDivisor(divisors, needed, candidate)) {
             List.push_back(candidate);
         }
-        candidate += 2;
     }
     Marks.assign(std::size_t{List.back()} + 1, false);
     for (const std::uint32_t p : List) {

@@ -7,8 +7,10 @@
 
 class TPrimeTable {
 public:
-    // The one table, built on the first call; later calls only read it.
+    // The program's one table, built on the first call; later calls only read it.
     static const TPrimeTable& Get();
+    // Builds a table of its own; the program reads the one that Get() keeps.
+    TPrimeTable();
 
     // Answered by lookup up to Largest(), by trial division by the table below
     // 10^12, and by a deterministic Miller-Rabin test above.
@@ -18,8 +20,6 @@ public:
     std::uint32_t Largest() const { return List.back(); }
 
 private:
-    TPrimeTable();
-
     std::vector<std::uint32_t> List;
     std::vector<bool> Marks; // Marks[n]: n is prime, for n up to Largest()
 };

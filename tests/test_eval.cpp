@@ -1,5 +1,6 @@
 // Tests of the expression evaluator (TEval) and its compiled form (TCompiledExpr).
 #include "eval/UCompiledExpr.h"
+#include "eval/UPrimeTable.h"
 #include "eval/UTEval.h"
 
 #include <gtest/gtest.h>
@@ -839,4 +840,72 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
     EXPECT_GT(values, 1500);
     EXPECT_GT(rejections, 1000);
     EXPECT_GT(faults, 40);
+}
+
+namespace {
+
+// The plainest test there is, to check the table against.
+bool PlainIsPrime(std::uint64_t n) {
+    if (n < 2) {
+        return false;
+    }
+    for (std::uint64_t d = 2; d * d <= n; ++d) {
+        if (n % d == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(EvalPrimes, TableHoldsEveryPrimeUpToTheFirstAboveOneMillion) {
+    const TPrimeTable& table = TPrimeTable::Get();
+    EXPECT_EQ(table.Largest(), 1000003u);
+    EXPECT_EQ(table.Primes().size(), 78499u); // the 78498 primes below 10^6, and 1000003
+    for (std::uint64_t n = 0; n <= 1000003; ++n) {
+        ASSERT_EQ(table.IsPrime(n), PlainIsPrime(n)) << n;
+    }
+}
+
+TEST(EvalPrimes, TrialDivisionAndBeyondAgreeWithThePlainTest) {
+    const TPrimeTable& table = TPrimeTable::Get();
+    std::mt19937_64 random(1000003);
+    int primes = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Spread over every order of magnitude from 10^6 to 10^12.
+        const int digits = 7 + i % 6;
+        std::uint64_t low = 1;
+        for (int d = 1; d < digits; ++d) {
+            low *= 10;
+        }
+        const std::uint64_t n =
+            std::uniform_int_distribution<std::uint64_t>(low, 10 * low - 1)(random);
+        const bool prime = PlainIsPrime(n);
+        ASSERT_EQ(table.IsPrime(n), prime) << n;
+        primes += prime;
+    }
+    EXPECT_GT(primes, 50);
+    // Squares of primes from the table's end and past it, and known cases above 10^12.
+    struct TCase {
+        std::uint64_t N;
+        bool Prime;
+    };
+    const TCase cases[] = {
+        {999983ULL * 999983ULL, false},  {1000003ULL * 1000003ULL, false},
+        {999999999989ULL, true},         {999999000001ULL, true},
+        {1000000000039ULL, true},        {1000000000037ULL, false},
+        {2305843009213693951ULL, true},  // 2^61 - 1
+        {4611686014132420609ULL, false}, // (2^31 - 1)^2
+        {3825123056546413051ULL, false}, // a strong pseudoprime to the first nine prime bases
+        {18446744073709551557ULL, true}, // the largest prime below 2^64
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(table.IsPrime(c.N), c.Prime) << c.N;
+    }
+}
+
+TEST(EvalPrimes, AFreshTableIsTheSameAsTheProgramsOne) {
+    const TPrimeTable fresh;
+    EXPECT_EQ(fresh.Primes(), TPrimeTable::Get().Primes());
 }

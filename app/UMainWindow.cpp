@@ -77,40 +77,79 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
+// A document of half a million blocks takes seconds to fill, one of a few
+// thousand a moment. So a box of many lines holds them in groups, one
+// block each, its lines kept apart by line separators; reading it back
+// splits them again. Text that holds a line separator of its own is
+// written line by line, so that it comes back as it was.
+constexpr std::size_t GroupAbove = 4096; // lines
+constexpr qsizetype LinesPerBlock = 64;
+
+bool GroupInto(QString& text) {
+    if (text.contains(QChar::LineSeparator)) {
+        return false;
+    }
+    qsizetype line = 0;
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\n') && ++line % LinesPerBlock != 0) {
+            c = QChar::LineSeparator;
+        }
+    }
+    return true;
+}
+
 // The lines of a text box as the user left them, in the form the box was
 // written in. The blocks' own text is taken, not toPlainText(), which would
 // turn a no-break space into a space.
-std::vector<std::string> LinesOf(const QPlainTextEdit& box, TTextForm form) {
+std::vector<std::string> LinesOf(const QPlainTextEdit& box, const TBoxState& state) {
     std::vector<std::string> lines;
     const QTextDocument* document = box.document();
     if (document->isEmpty()) {
         return lines;
     }
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        lines.push_back(FromQt(block.text(), form));
+        if (!state.Grouped) {
+            lines.push_back(FromQt(block.text(), state.Form));
+            continue;
+        }
+        for (const QString& line : block.text().split(QChar::LineSeparator)) {
+            lines.push_back(FromQt(line, state.Form));
+        }
     }
     return lines;
 }
 
 // Writes lines to a box, in one piece, unless it already shows them
-// untouched; the form the text was decoded in goes to `form`.
-bool WriteLines(QPlainTextEdit& box, const std::vector<std::string>& lines,
-                std::vector<std::string>& shown, TTextForm* form = nullptr) {
-    if (lines == shown && !box.document()->isModified()) {
+// untouched.
+bool WriteLines(QPlainTextEdit& box, const std::vector<std::string>& lines, TBoxState& state) {
+    if (lines == state.Lines && !box.document()->isModified()) {
         return false;
     }
     const std::string joined = JoinLines(lines);
-    const TTextForm decoded = TextFormOf(joined);
-    const QString text = ToQt(joined, decoded);
+    state.Form = TextFormOf(joined);
+    QString text = ToQt(joined, state.Form);
     box.setWordWrapMode(LongestRunWithoutBlank(text) > LongRun
                             ? QTextOption::WrapAnywhere
                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    state.Grouped = lines.size() > GroupAbove && GroupInto(text);
     box.setPlainText(text);
-    shown = lines;
-    if (form != nullptr) {
-        *form = decoded;
-    }
+    state.Lines = lines;
     return true;
+}
+
+// What the Variables box shows: the problem's names, each with its digit
+// in the first solution when there is one.
+std::vector<std::string> VariableLines(const TCommandResult& result) {
+    std::vector<std::string> lines;
+    if (result.Problems.empty()) {
+        return lines;
+    }
+    const TProblemResult& last = result.Problems.back();
+    const std::string first = last.Solutions.empty() ? std::string() : last.Solutions.front();
+    for (std::size_t i = 0; i < last.Names.size(); ++i) {
+        lines.push_back(i < first.size() ? last.Names[i] + "=" + first[i] : last.Names[i]);
+    }
+    return lines;
 }
 
 std::string PathOf(const QString& path) {
@@ -601,8 +640,8 @@ void TMainWindow::ReportFault(const std::string& text) {
 
 void TMainWindow::CopyElementsIn() {
     if (problem->document()->isModified()) {
-        Form1.problem.Lines = LinesOf(*problem, ProblemForm);
-        ShownProblem = Form1.problem.Lines;
+        Form1.problem.Lines = LinesOf(*problem, ShownProblem);
+        ShownProblem.Lines = Form1.problem.Lines;
         problem->document()->setModified(false);
     }
     Form1.Stopfirst = Stopfirst->isChecked();
@@ -619,7 +658,8 @@ void TMainWindow::CopyElementsIn() {
 }
 
 void TMainWindow::CopyElementsOut() {
-    WriteLines(*problem, Form1.problem.Lines, ShownProblem, &ProblemForm);
+    WriteLines(*problem, Form1.problem.Lines, ShownProblem);
+    WriteLines(*NameDisplay, VariableLines(Form1.LastResult), ShownNames);
     problem->setVisible(Form1.problem.Visible);
     if (WriteLines(*SentenceDisplayMemo, Form1.SentenceDisplayMemo.Lines, ShownDisplay)) {
         // Lines are added at the end, and the end is what stays in view.

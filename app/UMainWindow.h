@@ -64,6 +64,15 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(const TOpenDialogSettings& settings,
 // A message box with one OK button, or with OK and Cancel to confirm.
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, bool confirm, QWidget* parent);
 
+// The lines last written to a text box and how they were written: the
+// form their bytes were decoded in, so that they go back the same, and
+// whether lines share blocks.
+struct TBoxState {
+    std::vector<std::string> Lines;
+    TTextForm Form = TTextForm::Utf8;
+    bool Grouped = false;
+};
+
 class TMainWindow : public QWidget, private TFormHost {
     Q_OBJECT
 public:
@@ -159,13 +168,12 @@ private:
     QPlainTextEdit* ExplainMemo = nullptr;
     QLabel* StaticText1 = nullptr;
 
-    // The lines last written to the two boxes the program fills, so that
-    // an unchanged box is left alone and an untouched one is never
-    // converted back.
-    std::vector<std::string> ShownProblem;
-    std::vector<std::string> ShownDisplay;
-    // How the problem's bytes were decoded, so that they go back the same.
-    TTextForm ProblemForm = TTextForm::Utf8;
+    // What was last written to the boxes the program fills, so that an
+    // unchanged box is left alone and an untouched one is never converted
+    // back.
+    TBoxState ShownProblem;
+    TBoxState ShownDisplay;
+    TBoxState ShownNames;
 
     TForm1 Form1; // last: it calls back into the window from FormCreate
 };

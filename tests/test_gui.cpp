@@ -1056,6 +1056,62 @@ TEST_F(GuiTest, NoCommandStartsInsideAnother) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// The Variables box shows what the last Solve found: the names with their
+// digits in the first solution, or the names alone.
+TEST_F(GuiTest, VariablesShowTheDigitsOfTheFirstSolution) {
+    WriteData(SevenSolutions);
+    const auto window = Open();
+    EXPECT_TRUE(Shown(*window, "NameDisplay").empty());
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(Shown(*window, "NameDisplay"), (TLines{"AA=1", "BB=3", "CC=1", "DD=1", "EE=3"}));
+    // All seven listed: still the first.
+    QTest::mouseClick(Find<QCheckBox>(*window, "Stopfirst"), Qt::LeftButton);
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(Shown(*window, "NameDisplay"), (TLines{"AA=1", "BB=3", "CC=1", "DD=1", "EE=3"}));
+
+    Host.DialogAnswers.push_back(Dir.Write("none.txt", NoSolution));
+    Click(*window, "OpenBtn");
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(Shown(*window, "NameDisplay"), (TLines{"AA", "BB", "CC", "DD", "EE"}));
+}
+
+// Half a million lines fill the box in a moment because they share
+// blocks; they come back line for line, also after an edit.
+TEST_F(GuiTest, ManyLinesShareBlocksAndComeBackLineForLine) {
+    std::string text;
+    TLines lines;
+    for (int i = 0; i < 10000; ++i) {
+        lines.push_back("line " + std::to_string(i) + (i % 7 == 0 ? "" : " caf\xC3\xA9"));
+        text += lines.back() + "\n";
+    }
+    WriteData(text);
+    const auto window = Open();
+    auto* box = Find<QPlainTextEdit>(*window, "problem");
+    EXPECT_LT(box->document()->blockCount(), 1000);
+    EXPECT_EQ(window->Form().problem.Lines, lines);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "z");
+    Click(*window, "Solvebtn");
+    lines.back() += "z";
+    EXPECT_EQ(window->Form().problem.Lines, lines);
+
+    // Lines that hold a line separator of their own keep to one block each.
+    lines[5] = "a\xE2\x80\xA8"
+               "b";
+    text.clear();
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    Host.DialogAnswers.push_back(Dir.Write("separator.txt", text));
+    Click(*window, "OpenBtn");
+    EXPECT_EQ(box->document()->blockCount(), 10000);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "y");
+    Click(*window, "Solvebtn");
+    lines.back() += "y";
+    EXPECT_EQ(window->Form().problem.Lines, lines);
+}
+
 int main(int argc, char** argv) {
     // Never a real screen, whatever the environment says.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

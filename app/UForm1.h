@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UExplain.h"
 #include "app/UFormHost.h"
 #include "app/UProblemResult.h"
 #include "parse/UParseState.h"
@@ -72,6 +73,15 @@ public:
     bool ParseProblem();
     void ShowLine(const std::string& text);
     void ShowSentence(int index, const std::string& caption, bool endMark);
+    // The record's words as ShowSentence quotes them.
+    std::string SentenceText(int index, bool endMark) const;
+
+    // Parses the current problem without a trace and without searching, and
+    // reports for each phrase the table entries that acted on it, its text
+    // after each stage and whether it became an equation. The display, the
+    // page and the batch mode stay as they were; a fault is shown in a box
+    // and ends the report at its phrase.
+    TExplainReport ExplainProblem();
     // Parses and searches the current problem and judges what was found;
     // a fault raised on the way passes on to the command.
     TProblemResult ParseAndSolve();
@@ -94,6 +104,9 @@ public:
     TFormHost& Host() { return FormHost; }
 
 private:
+    // While set, the parse pass keeps the texts it shows, per record.
+    std::vector<TStageTexts>* StageTexts = nullptr;
+
     // Runs a command; a fault it raises is shown with its text, which is
     // returned (empty when none), and the program goes on with the state as
     // far as the command got.

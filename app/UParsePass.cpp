@@ -20,6 +20,9 @@ bool TForm1::ParseProblem() {
     PageControl1 = TPage::ParsedResults;
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);
+        if (StageTexts != nullptr) {
+            StageTexts->emplace_back();
+        }
         ShowLine("");
         ShowLine("Sentence #" + std::to_string(i + 1));
         if (IsQuestion(Sentences[i]) || Sentences[i].IsComment) {
@@ -52,9 +55,17 @@ void TForm1::ShowLine(const std::string& text) {
 }
 
 void TForm1::ShowSentence(int index, const std::string& caption, bool endMark) {
+    if (StageTexts != nullptr && !StageTexts->empty()) {
+        StageTexts->back().push_back({caption, SentenceText(index, endMark)});
+    }
     if (BatchMode) {
         return;
     }
+    SentenceDisplayMemo.Lines.push_back(caption);
+    SentenceDisplayMemo.Lines.push_back("     \"" + SentenceText(index, endMark) + "\"");
+}
+
+std::string TForm1::SentenceText(int index, bool endMark) const {
     const TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
     std::string text;
     for (int i = 0; i < rec.Words.Count(); ++i) {
@@ -67,6 +78,5 @@ void TForm1::ShowSentence(int index, const std::string& caption, bool endMark) {
     if (!text.empty()) {
         text.erase(0, 1);
     }
-    SentenceDisplayMemo.Lines.push_back(caption);
-    SentenceDisplayMemo.Lines.push_back("     \"" + text + "\"");
+    return text;
 }

@@ -29,12 +29,16 @@ constexpr int ExitSolvedDespiteErrors = 3;
 
 const char* const Usage = "Usage: tarnwick-cli solve PROBLEM [--tables FILE] [--all] [--quiet]\n"
                           "       tarnwick-cli backtest [DIR] [--tables FILE] [--all]\n"
+                          "       tarnwick-cli explain PROBLEM [--tables FILE]\n"
                           "       tarnwick-cli --help | --version\n";
 
 const char* const Help =
     "\n"
     "solve     loads the tables and the problem file PROBLEM and runs \"Solve it\".\n"
     "backtest  runs \"Backtest all cases\" over the *.txt files of DIR.\n"
+    "explain   parses PROBLEM without searching and shows, for each phrase, the\n"
+    "          table entries that acted on it, its text after each stage and\n"
+    "          whether it became an equation; exit status 1 when one did not.\n"
     "\n"
     "  --tables FILE  read the word tables from FILE instead of\n"
     "                 DigitProblemTables.ini beside this program\n"
@@ -55,7 +59,7 @@ const char* const Help =
     "  3  solutions were listed, but an equation side could not be evaluated and\n"
     "     was passed over (backtest: no file failed otherwise)\n";
 
-enum class TCommand { Solve, Backtest };
+enum class TCommand { Solve, Backtest, Explain };
 
 struct TCliOptions {
     TCommand Command = TCommand::Solve;
@@ -92,6 +96,8 @@ std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) 
         options.Command = TCommand::Solve;
     } else if (args[0] == "backtest") {
         options.Command = TCommand::Backtest;
+    } else if (args[0] == "explain") {
+        options.Command = TCommand::Explain;
     } else {
         throw TUsageError{"unknown command '" + args[0] + "'"};
     }
@@ -102,7 +108,7 @@ std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) 
                 throw TUsageError{"--tables needs a file name"};
             }
             options.TablesPath = args[++i];
-        } else if (arg == "--all") {
+        } else if (arg == "--all" && options.Command != TCommand::Explain) {
             options.All = true;
         } else if (arg == "--quiet" && options.Command == TCommand::Solve) {
             options.Quiet = true;
@@ -112,9 +118,10 @@ std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) 
             options.Operands.push_back(arg);
         }
     }
-    if (options.Command == TCommand::Solve && options.Operands.size() != 1) {
-        throw TUsageError{options.Operands.empty() ? "solve needs a problem file"
-                                                   : "solve takes one problem file"};
+    if (options.Command != TCommand::Backtest && options.Operands.size() != 1) {
+        const std::string command = args[0];
+        throw TUsageError{options.Operands.empty() ? command + " needs a problem file"
+                                                   : command + " takes one problem file"};
     }
     if (options.Command == TCommand::Backtest && options.Operands.size() > 1) {
         throw TUsageError{"backtest takes at most one directory"};
@@ -178,6 +185,30 @@ int RunSolve(const TCliOptions& options) {
     return ExitFor(problem);
 }
 
+int RunExplain(const TCliOptions& options) {
+    TCliHost host(std::cerr);
+    TForm1 form(host, ExecutableDirectory());
+    if (!LoadTablesFor(form, options)) {
+        return ExitFailed;
+    }
+    host.AnswerNextDialog(options.Operands[0]);
+    if (!form.OpenBtnClick().empty()) {
+        return ExitFailed;
+    }
+    const TExplainReport report = form.ExplainProblem();
+    for (const std::string& line : report.Lines) {
+        std::cout << line << '\n';
+    }
+    if (!report.Lines.empty()) {
+        std::cout << '\n';
+    }
+    std::cout << report.Summary << '\n';
+    if (!report.Fault.empty()) {
+        return ExitFailed;
+    }
+    return report.Summary.find("; not read: ") == std::string::npos ? ExitSolved : ExitNotSolved;
+}
+
 int RunBacktest(const TCliOptions& options) {
     TCliHost host(std::cerr);
     const std::string dir = options.Operands.empty() ? ExecutableDirectory() : options.Operands[0];
@@ -224,8 +255,17 @@ int main(int argc, char** argv) {
         if (!options) {
             status = ExitSolved;
         } else {
-            status =
-                options->Command == TCommand::Solve ? RunSolve(*options) : RunBacktest(*options);
+            switch (options->Command) {
+            case TCommand::Solve:
+                status = RunSolve(*options);
+                break;
+            case TCommand::Backtest:
+                status = RunBacktest(*options);
+                break;
+            case TCommand::Explain:
+                status = RunExplain(*options);
+                break;
+            }
         }
     } catch (const TUsageError& usage) {
         std::cerr << "tarnwick-cli: " << usage.Reason << '\n' << Usage;

@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to TEval::Evaluate as an expression and checks that the
 // compiled form of the same text agrees: same result, same bits, same error text,
-// same arithmetic fault. Any disagreement aborts.
+// same arithmetic fault. Any disagreement aborts, and so does a compiled outcome
+// that changes with a variable it says it does not read.
 #include "eval/UCompiledExpr.h"
 #include "eval/UTEval.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,25 @@ struct TOutcome {
     std::string Error;
     std::string Fault;
 };
+
+TOutcome RunCompiled(const TCompiledExpr& compiled, const float* values) {
+    TOutcome outcome;
+    float value = -1.0f;
+    try {
+        outcome.Result = compiled.Evaluate(values, value);
+        outcome.Error = outcome.Result ? "" : compiled.ErrorText();
+    } catch (const TEvalMathError& fault) {
+        outcome.Fault = fault.what();
+    }
+    if (outcome.Result) {
+        outcome.Bits = std::bit_cast<std::uint32_t>(value);
+    }
+    return outcome;
+}
+
+bool operator==(const TOutcome& a, const TOutcome& b) {
+    return a.Result == b.Result && a.Bits == b.Bits && a.Error == b.Error && a.Fault == b.Fault;
+}
 
 [[noreturn]] void Disagree(const std::string& expression, const char* what) {
     std::fprintf(stderr, "compiled form disagrees (%s) on \"%s\"\n", what, expression.c_str());
@@ -68,17 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Disagree(expression, "output written on a false result");
         }
 
-        TOutcome fast;
-        float fastValue = -1.0f;
-        try {
-            fast.Result = compiled.Evaluate(values, fastValue);
-            fast.Error = fast.Result ? "" : compiled.ErrorText();
-        } catch (const TEvalMathError& fault) {
-            fast.Fault = fault.what();
-        }
-        if (fast.Result) {
-            fast.Bits = std::bit_cast<std::uint32_t>(fastValue);
-        }
+        const TOutcome fast = RunCompiled(compiled, values);
         if (direct.Result != fast.Result) {
             Disagree(expression, "result");
         }
@@ -90,6 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (direct.Fault != fast.Fault) {
             Disagree(expression, "fault");
+        }
+    }
+    // The search skips candidates on the strength of what a side reads: every
+    // other variable, changed, must leave the outcome as it was.
+    const std::vector<int> read = compiled.VariablesRead();
+    for (const auto& values : ValueSets) {
+        float changed[NameCount];
+        for (std::size_t i = 0; i < NameCount; ++i) {
+            const bool isRead =
+                std::find(read.begin(), read.end(), static_cast<int>(i)) != read.end();
+            changed[i] = isRead ? values[i] : values[i] + 1.0f;
+        }
+        if (!(RunCompiled(compiled, values) == RunCompiled(compiled, changed))) {
+            Disagree(expression, "a variable it does not read");
         }
     }
     return 0;

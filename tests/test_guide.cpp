@@ -31,12 +31,18 @@
 //   <!-- check: entries PATH -->      "[Section]" lines and entry lines, each
 //                                     entry a line of that section of PATH, in
 //                                     the same order
+//   <!-- check: eval [NAME=VALUE...] --> lines "EXPRESSION gives VALUE",
+//                                     "EXPRESSION is rejected: TEXT" or
+//                                     "EXPRESSION faults: TEXT": what the
+//                                     evaluator does with EXPRESSION, given
+//                                     those variables
 //
 // The other paths are relative to the top of the source tree.
 // TABLES defaults to the shipped data/DigitProblemTables.ini.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +58,7 @@
 #include "UTempDir.h"
 #include "UTestText.h"
 #include "app/UForm1.h"
+#include "eval/UTEval.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -501,6 +508,64 @@ std::string CheckEntries(const TCheck& check) {
     return report;
 }
 
+std::string CheckEval(const TCheck& check) {
+    TEval eval;
+    for (const std::string& arg : check.Args) {
+        const std::size_t equals = arg.find('=');
+        char* end = nullptr;
+        const float value =
+            equals == std::string::npos ? 0.0f : std::strtof(arg.c_str() + equals + 1, &end);
+        if (equals == std::string::npos || end == nullptr || *end != '\0') {
+            return "a variable that is not NAME=VALUE: '" + arg + "'";
+        }
+        eval.SetVariable(arg.substr(0, equals), value);
+    }
+    std::string report;
+    for (const std::string& line : check.Block) {
+        if (Trimmed(line).empty()) {
+            continue;
+        }
+        std::string joint;
+        std::size_t at = std::string::npos;
+        for (const char* candidate : {" gives ", " is rejected: ", " faults: "}) {
+            at = line.rfind(candidate);
+            if (at != std::string::npos) {
+                joint = candidate;
+                break;
+            }
+        }
+        if (at == std::string::npos) {
+            report += "a line that is no evaluation: \"" + line + "\"\n";
+            continue;
+        }
+        const std::string expression = Trimmed(line.substr(0, at));
+        const std::string expected = line.substr(at + joint.size());
+        float value = 0.0f;
+        std::string outcome;
+        bool agrees = false;
+        try {
+            if (eval.Evaluate(expression, value)) {
+                std::ostringstream shown;
+                shown << " gives " << value;
+                outcome = shown.str();
+                char* end = nullptr;
+                const float stated = std::strtof(expected.c_str(), &end);
+                agrees = joint == " gives " && !expected.empty() && *end == '\0' && stated == value;
+            } else {
+                outcome = " is rejected: " + eval.GetErrorMessage();
+                agrees = joint + expected == outcome;
+            }
+        } catch (const TEvalMathError& fault) {
+            outcome = std::string(" faults: ") + fault.what();
+            agrees = joint + expected == outcome;
+        }
+        if (!agrees) {
+            report += "\"" + line + "\": the program says \"" + expression + outcome + "\"\n";
+        }
+    }
+    return report;
+}
+
 std::string RunCheck(const TCheck& check, const TSession& session) {
     if (check.Kind == "run") {
         return CheckRun(check, session);
@@ -520,6 +585,9 @@ std::string RunCheck(const TCheck& check, const TSession& session) {
     if (check.Kind == "entries") {
         return CheckEntries(check);
     }
+    if (check.Kind == "eval") {
+        return CheckEval(check);
+    }
     return "unknown check kind '" + check.Kind + "'";
 }
 
@@ -530,7 +598,8 @@ std::vector<TCheck> GuideChecks() {
     return checks;
 }
 
-const std::vector<std::string> Kinds = {"run", "trace", "canonical", "window", "file", "entries"};
+const std::vector<std::string> Kinds = {"run",  "trace",   "canonical", "window",
+                                        "file", "entries", "eval"};
 
 TEST(Guide, EveryMarkIsOfAKnownKind) {
     for (const TCheck& check : GuideChecks()) {

@@ -2,6 +2,7 @@
 // confirmations and dialogs from queues, and never blocks.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     int BusyDepth = 0; // hourglass requests not yet undone
     int BusyShown = 0; // times the hourglass was asked for
     int ChangeNotices = 0;
+    std::vector<std::string> ProgressTasks; // the task of every progress report
+    int StopAtProgress = -1;                // the progress report (from 0) answered Stop; -1: never
 
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     bool Confirm(const std::string& text) override {
@@ -46,4 +49,8 @@ public:
     }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     void ElementsChanged() override { ++ChangeNotices; }
+    bool Progress(const std::string& task, std::int64_t, std::int64_t) override {
+        ProgressTasks.push_back(task);
+        return static_cast<int>(ProgressTasks.size()) - 1 != StopAtProgress;
+    }
 };

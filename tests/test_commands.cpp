@@ -260,6 +260,25 @@ TEST(Backtest, ControlCharactersInFileNamesAreShownEscaped) {
     EXPECT_EQ(result.Problems[0].Name, "a\nother.txt  Solved\n.txt");
 }
 
+// The window's Stop between two files ends the batch there and says so.
+TEST(Backtest, StoppedBetweenFilesEndsWithALineSayingSo) {
+    const TProgramDir program({{"a.txt", "solved.txt"}, {"b.txt", "solved.txt"}});
+    TScriptedHost host;
+    TForm1 form(host, program.Dir.Dir());
+    form.FormCreate();
+    host.StopAtProgress = 1;
+    const TCommandResult result = form.BacktestBtnClick();
+    const std::string first = program.Listing().front();
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines,
+              Concat({FirstSolution, {first + "  Solved", "Backtest stopped"}}));
+    EXPECT_TRUE(result.Stopped);
+    EXPECT_EQ(Names(result), TLines{first});
+    EXPECT_TRUE(result.Fault.empty());
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(host.ProgressTasks.at(0), "Backtest");
+    EXPECT_EQ(host.ProgressTasks.at(1), "Backtest");
+}
+
 // --- answers a problem states
 
 // Five digits pinned down by five phrases: 23234 is the one solution.

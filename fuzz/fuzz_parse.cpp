@@ -141,6 +141,11 @@ struct TSearchRecord {
     bool Solved = false;
     std::vector<std::string> Lines;
     std::vector<std::string> Boxes;
+    // What the search reported to the form, besides the lines.
+    int Solutions = 0;
+    std::vector<std::string> SolutionDigits;
+    std::vector<TSideError> SideErrors;
+    bool Cancelled = false;
     bool operator==(const TSearchRecord&) const = default;
 };
 
@@ -154,6 +159,13 @@ TSearchRecord Search(TForm1& form, TScriptedHost& host, TSearchMode mode) {
     out.Fault = Faulting([&] { out.Solved = form.SearchSolutions(); });
     out.Lines = form.SentenceDisplayMemo.Lines;
     out.Boxes = host.Confirmations;
+    out.Solutions = form.LastSearch.Solutions;
+    out.SolutionDigits = form.LastSearch.SolutionDigits;
+    out.SideErrors = form.LastSearch.SideErrors;
+    out.Cancelled = form.LastSearch.Cancelled;
+    if (out.SolutionDigits.size() > static_cast<std::size_t>(std::max(out.Solutions, 0))) {
+        Fail("more solution digits than solutions");
+    }
     if (host.BusyDepth != 0) {
         Fail("the busy cursor was not restored");
     }

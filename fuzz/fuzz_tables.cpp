@@ -91,18 +91,24 @@ void CheckNameValues(const TStringList& list) {
     }
 }
 
+// Every word list a tables file fills.
+std::vector<const TStringList*> Lists(const TForm1& form) {
+    return {&form.FirstWords, &form.UnNeeded,     &form.Capitalize,
+            &form.Numbers,    &form.DigitNames,   &form.Denominators,
+            &form.OpWords,    &form.ClauseBreaks, &form.ClauseVerbs};
+}
+
 struct TSnapshot {
-    std::vector<std::string> Lists[7];
-    std::array<std::string, 7> VarNames;
+    std::vector<std::vector<std::string>> Lists;
+    decltype(TForm1::DigitVarNames) VarNames;
     bool operator==(const TSnapshot&) const = default;
 };
 
 TSnapshot Take(const TForm1& form) {
-    const TStringList* lists[] = {&form.FirstWords, &form.UnNeeded,   &form.Capitalize,
-                                  &form.Numbers,    &form.DigitNames, &form.Denominators,
-                                  &form.OpWords};
+    const std::vector<const TStringList*> lists = Lists(form);
     TSnapshot s;
-    for (int l = 0; l < 7; ++l) {
+    s.Lists.resize(lists.size());
+    for (std::size_t l = 0; l < lists.size(); ++l) {
         for (int i = 0; i < lists[l]->Count(); ++i) {
             s.Lists[l].push_back((*lists[l])[i]);
         }
@@ -120,6 +126,8 @@ void Check(const TForm1& form) {
     CheckKeyList(form.FirstWords);
     CheckKeyList(form.UnNeeded);
     CheckKeyList(form.Capitalize);
+    CheckKeyList(form.ClauseBreaks);
+    CheckKeyList(form.ClauseVerbs);
     CheckNameValues(form.Numbers);
     CheckNameValues(form.DigitNames);
     CheckNameValues(form.Denominators);

@@ -399,22 +399,27 @@ bool TEval::BuildPostfix() {
     // in for the missing one: A(-B) would otherwise give A-B, and A(B+) A+B. The
     // faults of a call's argument list wait the same way.
     std::string shapeError;
-    const auto noteShapeError = [&](std::string text) {
+    // Only the first counts, so a text is made only while there is none: a long
+    // side may repeat one fault millions of times.
+    const auto noteShapeError = [&](const auto& makeText) {
         if (shapeError.empty()) {
-            shapeError = std::move(text);
+            shapeError = makeText();
         }
     };
     const auto noteArgumentCount = [&](const TOpObj& call, std::size_t count) {
-        noteShapeError(ArgumentCountError(*FindFunction(call.Text.substr(1)), call.Text, count));
+        noteShapeError([&] {
+            return ArgumentCountError(*FindFunction(call.Text.substr(1)), call.Text, count);
+        });
     };
     bool separates = false; // "," is a token: the text is in a call's argument list
     while (!token.empty()) {
         if (separates && token == ",") {
             TOpObj& call = *innermostCall();
             if (last == TLast::CallOpen || last == TLast::Separator) {
-                noteShapeError("Missing argument in " + call.Text);
+                noteShapeError([&] { return "Missing argument in " + call.Text; });
             } else if (last == TLast::Operator) {
-                noteShapeError("Missing operand after operator \"" + previous + "\"");
+                noteShapeError(
+                    [&] { return "Missing operand after operator \"" + previous + "\""; });
             }
             while (operators[operatorCount - 1].OpCode != TOpCode::Function) {
                 popOperator();
@@ -438,7 +443,7 @@ bool TEval::BuildPostfix() {
             call.Function = info->Function;
             if (position + 1 == s.size()) {
                 // Its "(" ends the text, so nothing is passed to it.
-                noteShapeError(ArgumentCountError(*info, token, 0));
+                noteShapeError([&] { return ArgumentCountError(*info, token, 0); });
                 break;
             }
             ++position;
@@ -465,9 +470,10 @@ bool TEval::BuildPostfix() {
                     if (last == TLast::CallOpen) {
                         noteArgumentCount(*call, 0);
                     } else if (last == TLast::Separator) {
-                        noteShapeError("Missing argument in " + call->Text);
+                        noteShapeError([&] { return "Missing argument in " + call->Text; });
                     } else if (last == TLast::Operator) {
-                        noteShapeError("Missing operand after operator \"" + previous + "\"");
+                        noteShapeError(
+                            [&] { return "Missing operand after operator \"" + previous + "\""; });
                     }
                     while (operators[operatorCount - 1].OpCode != TOpCode::Function) {
                         popOperator();
@@ -480,9 +486,10 @@ bool TEval::BuildPostfix() {
                     popOperator();
                 } else {
                     if (last == TLast::Open) {
-                        noteShapeError(TEvalText::EmptyParentheses);
+                        noteShapeError([] { return std::string(TEvalText::EmptyParentheses); });
                     } else if (last == TLast::Operator) {
-                        noteShapeError("Missing operand after operator \"" + previous + "\"");
+                        noteShapeError(
+                            [&] { return "Missing operand after operator \"" + previous + "\""; });
                     }
                     // A ")" on an empty stack is dropped; its partner "(" is then left
                     // over and rejected below. A ")" that would empty a non-empty stack
@@ -502,7 +509,8 @@ bool TEval::BuildPostfix() {
             } else {
                 if (isOperation && (last == TLast::Start || last == TLast::Open ||
                                     last == TLast::CallOpen || last == TLast::Separator)) {
-                    noteShapeError("Missing operand before operator \"" + token + "\"");
+                    noteShapeError(
+                        [&] { return "Missing operand before operator \"" + token + "\""; });
                 }
                 while (operatorCount > 0 &&
                        StackPriority(operators[operatorCount - 1].Text) >= InputPriority(token)) {

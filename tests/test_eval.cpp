@@ -590,6 +590,8 @@ TEST(EvalCompiled, ReportsTheVariablesItReads) {
         {"AA(BB/CC)", {0, 1, 2}}, // runs, then fails: its division may still fault
         {"AA+Q", {}},             // rejected whatever the values
         {"1e39+AA", {}},          // raises whatever the values
+        {"#alldiff(EE,AA,CC)+#num(AA,B)", {0, 2, 4, 6}},
+        {"#mod(7,2)", {}},
     };
     for (const TCase& c : cases) {
         const TEval eval = MakeEval();

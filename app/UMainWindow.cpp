@@ -38,6 +38,19 @@
 #include "app/UQtText.h"
 
 namespace {
+// Gives a variable a value for a scope and restores the old one after it.
+template <class T> class TKeep {
+public:
+    TKeep(T& kept, T value) : Kept(kept), Old(kept) { Kept = value; }
+    ~TKeep() { Kept = Old; }
+    TKeep(const TKeep&) = delete;
+    TKeep& operator=(const TKeep&) = delete;
+
+private:
+    T& Kept;
+    T Old;
+};
+
 constexpr int Memo1Color = 14548991; // pale yellow
 constexpr int ProblemLblWidth = 214;
 constexpr int CreditLineHeight = 20;
@@ -412,6 +425,10 @@ void TMainWindow::createPages() {
     PageControl1->addTab(ProblemSheet, QStringLiteral("Problem"));
     PageControl1->addTab(ParseSheet, QStringLiteral("Parsed results"));
     PageControl1->addTab(ExplainSheet, QStringLiteral("Explain"));
+    // The explanation costs a parse pass of its own, so it is made when
+    // the page is looked at, and again only after something changed.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshExplain(); });
+    connect(problem, &QPlainTextEdit::textChanged, this, [this] { ExplainStale = true; });
 }
 
 void TMainWindow::createShortcuts() {
@@ -626,7 +643,38 @@ void TMainWindow::RunHandler(const std::function<void()>& handler) {
     if (CloseWhenDone) {
         CloseWhenDone = false;
         close();
+        return;
     }
+    if (!Explaining) {
+        ExplainStale = true;
+        RefreshExplain();
+    }
+}
+
+void TMainWindow::RefreshExplain() {
+    if (!ExplainStale || Running || PageControl1->currentWidget() != ExplainSheet) {
+        return;
+    }
+    ExplainStale = false;
+    TExplainReport report;
+    {
+        const TKeep explaining(Explaining, true);
+        RunHandler([this, &report] {
+            // A fault of the parse goes on the page; the command that met
+            // it has already shown it in a box.
+            const TKeep quiet(QuietBoxes, true);
+            report = Form1.ExplainProblem();
+        });
+    }
+    std::vector<std::string> lines{report.Summary};
+    if (!report.Fault.empty()) {
+        lines.push_back("The parse ended at a fault: " + report.Fault);
+    }
+    if (!report.Lines.empty()) {
+        lines.emplace_back();
+        lines.insert(lines.end(), report.Lines.begin(), report.Lines.end());
+    }
+    WriteLines(*ExplainMemo, lines, ShownExplain);
 }
 
 void TMainWindow::ReportFault(const std::string& text) {
@@ -684,6 +732,9 @@ void TMainWindow::CopyElementsOut() {
 }
 
 void TMainWindow::ShowMessage(const std::string& text) {
+    if (QuietBoxes) {
+        return;
+    }
     if (Prompter != nullptr) {
         Prompter->ShowMessage(text);
         return;

@@ -123,6 +123,8 @@ private:
     void RunHandler(const std::function<void()>& handler);
     // Runs a handler that asks for a file with `path` as the user's choice.
     void RunWithChosenFile(const std::function<void()>& handler, const std::string& path);
+    // Fills the Explain page when it is shown and what it explains changed.
+    void RefreshExplain();
     void CopyElementsIn();
     void CopyElementsOut();
     void ReportFault(const std::string& text);
@@ -174,6 +176,11 @@ private:
     TBoxState ShownProblem;
     TBoxState ShownDisplay;
     TBoxState ShownNames;
+    TBoxState ShownExplain;
+    bool ExplainStale = true;
+    bool Explaining = false;
+    // Message boxes are swallowed while the Explain page is made.
+    bool QuietBoxes = false;
 
     TForm1 Form1; // last: it calls back into the window from FormCreate
 };

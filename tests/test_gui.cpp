@@ -1112,6 +1112,47 @@ TEST_F(GuiTest, ManyLinesShareBlocksAndComeBackLineForLine) {
     EXPECT_EQ(window->Form().problem.Lines, lines);
 }
 
+// The Explain page beside the results: the summary at the top, then per
+// phrase its verdict, the entries that acted on it and its final text.
+TEST_F(GuiTest, TheExplainPageSaysWhatBecameOfEachPhrase) {
+    WriteData("Find a five digit number in which the first digit is 3,\r\n"
+              "meeting conditions, the second digit is 1.\r\n");
+    const auto window = Open();
+    auto* pages = Find<QTabWidget>(*window, "PageControl1");
+    Click(*window, "Solvebtn");
+    ASSERT_EQ(CurrentPage(*window), "ParseSheet");
+    EXPECT_TRUE(Shown(*window, "ExplainMemo").empty()) << "made before it was looked at";
+
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
+    ASSERT_EQ(CurrentPage(*window), "ExplainSheet");
+    const TLines shown = Shown(*window, "ExplainMemo");
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "2 of 3 phrases became equations; not read: #2 'meeting conditions'");
+    EXPECT_EQ(shown[1], "");
+    EXPECT_EQ(shown[2], "Sentence #1: became an equation");
+    const TExplainReport report = window->Form().ExplainProblem();
+    TLines expected{report.Summary, ""};
+    expected.insert(expected.end(), report.Lines.begin(), report.Lines.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(std::find(shown.begin(), shown.end(), "Sentence #2: not read: no names") !=
+                shown.end());
+    // Looking changed neither the results nor the page.
+    EXPECT_EQ(CurrentPage(*window), "ExplainSheet");
+    EXPECT_EQ(std::count(window->Form().SentenceDisplayMemo.Lines.begin(),
+                         window->Form().SentenceDisplayMemo.Lines.end(), "Solution #1"),
+              1);
+
+    // An edit of the problem, solved from the Explain page, is explained
+    // there at once.
+    auto* box = Find<QPlainTextEdit>(*window, "problem");
+    box->selectAll();
+    QTest::keyClicks(box, "Find a five digit number in which the first digit is 3.");
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(CurrentPage(*window), "ExplainSheet");
+    EXPECT_EQ(Shown(*window, "ExplainMemo").front(), "1 of 1 phrases became equations");
+    EXPECT_TRUE(Host.Messages.empty());
+}
+
 int main(int argc, char** argv) {
     // Never a real screen, whatever the environment says.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

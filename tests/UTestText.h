@@ -67,3 +67,11 @@ inline TLines ProblemListing(const std::string& dir) {
     }
     return names;
 }
+
+// A backtest's result line: a file name, two spaces and the verdict.
+inline bool IsBacktestResultLine(const std::string& line) {
+    return line.ends_with("  Solved") || line.ends_with("  Not Solved") ||
+           line.find("  Wrong answer, expected ") != std::string::npos ||
+           (line.find("  Solved, but sentence #") != std::string::npos &&
+            line.ends_with(" could not be evaluated"));
+}

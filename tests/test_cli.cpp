@@ -70,17 +70,6 @@ TLines TenSolutionsAndTheCut() {
     return lines;
 }
 
-// A backtest's result line: a file name, two spaces and the verdict.
-bool IsResultLine(const std::string& line) {
-    for (const char* verdict :
-         {"  Solved", "  Not Solved", "  Wrong answer, expected ", "  Solved, but sentence #"}) {
-        if (line.find(verdict) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The display of a backtest, cut into one block per file (its solution
 // lines and its result line), sorted: the files come in directory order.
 std::vector<std::string> BacktestBlocks(const std::string& out) {
@@ -89,7 +78,7 @@ std::vector<std::string> BacktestBlocks(const std::string& out) {
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         block += line + '\n';
-        if (IsResultLine(line)) {
+        if (IsBacktestResultLine(line)) {
             blocks.push_back(block);
             block.clear();
         }

@@ -239,8 +239,7 @@ std::vector<TLines> Groups(const TLines& lines) {
     TLines group;
     for (const std::string& line : lines) {
         group.push_back(line);
-        const bool result = line.ends_with("  Solved") || line.ends_with("  Not Solved");
-        if (result) {
+        if (IsBacktestResultLine(line)) {
             groups.push_back(group);
             group.clear();
         }

@@ -564,6 +564,48 @@ TEST_F(BadInput, BacktestStopsAtAFileWithoutReadPermission) {
     EXPECT_TRUE(Has(Host.Messages[0], "Permission denied")) << Host.Messages[0];
 }
 
+// A backtest directory that cannot be listed (it went away, or it may not
+// be read) is reported in a sentence of ours, not the library's.
+TEST_F(BadInput, ABacktestDirectoryThatCannotBeListedIsReported) {
+    const std::string gone = Dir.File("gone");
+    TForm1 form(Host, gone);
+    const TCommandResult result = form.BacktestBtnClick();
+    EXPECT_EQ(Host.Messages,
+              TLines{"Cannot open directory \"" + gone + "\". No such file or directory"});
+    EXPECT_EQ(result.Fault, Host.Messages[0]);
+    EXPECT_TRUE(form.SentenceDisplayMemo.Lines.empty());
+
+    const std::string locked = Dir.File("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::none);
+    if (::access(locked.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop listing";
+    }
+    TForm1 lockedForm(Host, locked);
+    Host.Messages.clear();
+    lockedForm.BacktestBtnClick();
+    EXPECT_EQ(Host.Messages, TLines{"Cannot open directory \"" + locked + "\". Permission denied"});
+}
+
+// A newline in a file name would start a line of its own: a name made to
+// look like another file's result line is shown with "\n" in its place.
+TEST_F(BadInput, AFileNameCannotForgeABacktestLine) {
+    Dir.Write("DigitProblemTables.ini", GoodTables);
+    const std::string name = "a\nother.txt  Solved\n.txt";
+    Dir.Write(name,
+              "Find a five-digit number in which the first digit is 2 less than the first.\n");
+    Seal();
+    Form = std::make_unique<TForm1>(Host, Dir.Dir());
+    Form->FormCreate();
+    const TCommandResult result = Form->BacktestBtnClick();
+    EXPECT_EQ(Form->SentenceDisplayMemo.Lines, TLines{"a\\nother.txt  Solved\\n.txt  Not Solved"});
+    EXPECT_EQ(Form->ProblemLbl, "Current problem: a\\nother.txt  Solved\\n.txt");
+    // The record keeps the name as it is, for a caller that opens the file.
+    ASSERT_EQ(result.Problems.size(), 1u);
+    EXPECT_EQ(result.Problems[0].Name, name);
+    EXPECT_TRUE(Host.Messages.empty());
+}
+
 // --- byte-order marks and what the messages say ------------------------
 
 const std::string Bom = "\xEF\xBB\xBF";

@@ -219,47 +219,6 @@ TEST(Backtest, ADirectoryWithoutProblemsSaysSo) {
     EXPECT_TRUE(result.Fault.empty());
 }
 
-// A directory that cannot be listed (it went away, or it may not be read)
-// is reported like a file that cannot be opened, in a sentence of ours.
-TEST(Backtest, ADirectoryThatCannotBeListedIsReported) {
-    TTempDir parent;
-    const std::string gone = parent.File("gone");
-    TScriptedHost host;
-    TForm1 form(host, gone);
-    const TCommandResult result = form.BacktestBtnClick();
-    EXPECT_EQ(host.Messages,
-              TLines{"Cannot open directory \"" + gone + "\". No such file or directory"});
-    EXPECT_EQ(result.Fault, host.Messages[0]);
-    EXPECT_TRUE(form.SentenceDisplayMemo.Lines.empty());
-
-    const std::string locked = parent.File("locked");
-    std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::none);
-    if (::access(locked.c_str(), R_OK) == 0) {
-        GTEST_SKIP() << "running as root: permissions do not stop listing";
-    }
-    TForm1 lockedForm(host, locked);
-    host.Messages.clear();
-    lockedForm.BacktestBtnClick();
-    EXPECT_EQ(host.Messages, TLines{"Cannot open directory \"" + locked + "\". Permission denied"});
-}
-
-// A newline in a file name would start a line of its own in the display:
-// the name is shown with its control characters escaped.
-TEST(Backtest, ControlCharactersInFileNamesAreShownEscaped) {
-    const TProgramDir program(
-        std::map<std::string, std::string>{{"a\nother.txt  Solved\n.txt", "unsolved.txt"}});
-    TScriptedHost host;
-    TForm1 form(host, program.Dir.Dir());
-    form.FormCreate();
-    const TCommandResult result = form.BacktestBtnClick();
-    EXPECT_EQ(form.SentenceDisplayMemo.Lines, TLines{"a\\nother.txt  Solved\\n.txt  Not Solved"});
-    EXPECT_EQ(form.ProblemLbl, "Current problem: a\\nother.txt  Solved\\n.txt");
-    // The record keeps the name as it is, for a caller that opens the file.
-    ASSERT_EQ(result.Problems.size(), 1u);
-    EXPECT_EQ(result.Problems[0].Name, "a\nother.txt  Solved\n.txt");
-}
-
 // The window's Stop between two files ends the batch there and says so.
 TEST(Backtest, StoppedBetweenFilesEndsWithALineSayingSo) {
     const TProgramDir program({{"a.txt", "solved.txt"}, {"b.txt", "solved.txt"}});

@@ -56,6 +56,9 @@ constexpr int ProblemLblWidth = 214;
 constexpr int CreditLineHeight = 20;
 const char* const CreditLine = "Tarnwick - digit problems turned into equations and solved. "
                                "Visit the home page";
+// Without a home page set when it was built, the line opens the guide.
+const char* const GuideCreditLine = "Tarnwick - digit problems turned into equations and solved. "
+                                    "Read the user's guide";
 const char* const UnknownFault = "An unexpected fault ended the command";
 
 // A run of characters without a blank longer than this makes its box wrap
@@ -365,7 +368,8 @@ void TMainWindow::createControls() {
     bold.setBold(true);
     ProblemLbl->setFont(bold);
 
-    StaticText1 = MakeLabel(this, "StaticText1", CreditLine, {});
+    const bool opensGuide = Form1.HomeUrl.starts_with("file:");
+    StaticText1 = MakeLabel(this, "StaticText1", opensGuide ? GuideCreditLine : CreditLine, {});
     QFont credit = bold;
     credit.setUnderline(true);
     StaticText1->setFont(credit);

@@ -882,6 +882,7 @@ TEST_F(GuiTest, TheCreditLineLeadsToTheInstalledGuide) {
     if (std::string(TARNWICK_HOME_URL).empty()) {
         ASSERT_TRUE(home.isLocalFile()) << window->Form().HomeUrl;
         EXPECT_EQ(home.toLocalFile().toStdString(), Dir.File("guide.html"));
+        EXPECT_TRUE(LabelText(*window, "StaticText1").ends_with("Read the user's guide"));
     } else {
         EXPECT_EQ(window->Form().HomeUrl, TARNWICK_HOME_URL);
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/UForm1.h"
+#include "app/UKeep.h"
 #include "parse/UTextOps.h"
 
 namespace {
@@ -50,20 +51,6 @@ std::string Quoted(const std::string& text) {
 bool IsQuestion(const TSentenceRec& rec) {
     return !rec.RawText.empty() && rec.RawText.back() == '?';
 }
-
-// Keeps a value for as long as the guard lives, and puts the old one back
-// however the scope is left.
-template <class T> class TKeep {
-public:
-    TKeep(T& place, T value) : Place(place), Saved(std::move(place)) { Place = std::move(value); }
-    ~TKeep() { Place = std::move(Saved); }
-    TKeep(const TKeep&) = delete;
-    TKeep& operator=(const TKeep&) = delete;
-
-private:
-    T& Place;
-    T Saved;
-};
 
 } // namespace
 

@@ -35,22 +35,10 @@
 #include <QVBoxLayout>
 
 #include "app/UIntroText.h"
+#include "app/UKeep.h"
 #include "app/UQtText.h"
 
 namespace {
-// Gives a variable a value for a scope and restores the old one after it.
-template <class T> class TKeep {
-public:
-    TKeep(T& kept, T value) : Kept(kept), Old(kept) { Kept = value; }
-    ~TKeep() { Kept = Old; }
-    TKeep(const TKeep&) = delete;
-    TKeep& operator=(const TKeep&) = delete;
-
-private:
-    T& Kept;
-    T Old;
-};
-
 constexpr int Memo1Color = 14548991; // pale yellow
 constexpr int ProblemLblWidth = 214;
 constexpr int CreditLineHeight = 20;

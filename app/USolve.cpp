@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/UKeep.h"
 #include "app/UShownName.h"
 #include "app/UStatedAnswers.h"
 #include "app/UTextFile.h"
@@ -87,19 +88,6 @@ TVerdict Judge(const TProblemResult& result, bool allSearched) {
     return result.Solutions.empty() ? TVerdict::NotSolved : found;
 }
 
-// Lets a flag of the form hold a value for as long as the guard lives.
-class TFlagGuard {
-public:
-    TFlagGuard(bool& flag, bool value) : Flag(flag), Saved(flag) { Flag = value; }
-    ~TFlagGuard() { Flag = Saved; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
-
-private:
-    bool& Flag;
-    bool Saved;
-};
-
 } // namespace
 
 void TForm1::ReportEvalError(const std::string& text) {
@@ -129,7 +117,7 @@ TProblemResult TForm1::ParseAndSolve() {
     result.StatedAnswers = StatedAnswers(Sentences);
     const bool allSearched =
         !Stopfirst || (AllSolutionsWhenAnswerStated && !result.StatedAnswers.empty());
-    const TFlagGuard all(SearchAllSolutions, allSearched);
+    const TKeep<bool> all(SearchAllSolutions, allSearched);
     SearchSolutions();
     result.Solutions = LastSearch.SolutionDigits;
     for (int i = 0; i < ProblemNames.Count(); ++i) {
@@ -170,7 +158,7 @@ TCommandResult TForm1::BacktestBtnClick() {
             SentenceDisplayMemo.Lines.push_back("No problem files (*.txt) in " +
                                                 ShownName(ShownDirectory(ProgramDir())));
         }
-        const TFlagGuard all(AllSolutionsWhenAnswerStated, true);
+        const TKeep<bool> all(AllSolutionsWhenAnswerStated, true);
         const auto total = static_cast<std::int64_t>(names.size());
         for (std::int64_t i = 0; i < total; ++i) {
             if (!FormHost.Progress("Backtest", i, total)) {

@@ -1,11 +1,15 @@
 // The parse pass: every phrase through the stages, with a trace of each
 // stage on the "Parsed results" page.
+#include <cstdint>
 #include <string>
 
 #include "app/UForm1.h"
 #include "parse/UTextOps.h"
 
 namespace {
+// Phrases read between two progress reports: some tens of milliseconds.
+constexpr std::size_t ProgressEvery = 4096;
+
 bool IsQuestion(const TSentenceRec& rec) {
     return !rec.RawText.empty() && rec.RawText.back() == '?';
 }
@@ -20,6 +24,13 @@ bool TForm1::ParseProblem() {
     PageControl1 = TPage::ParsedResults;
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);
+        // A problem of many phrases keeps the window answering. A stop
+        // asked for here ends the search that follows, so the pass never
+        // leaves half a problem for it.
+        if (i > 0 && i % ProgressEvery == 0) {
+            FormHost.Progress("Reading the phrases", static_cast<std::int64_t>(i),
+                              static_cast<std::int64_t>(Sentences.size()));
+        }
         if (StageTexts != nullptr) {
             StageTexts->emplace_back();
         }

@@ -1154,6 +1154,30 @@ TEST_F(GuiTest, TheExplainPageSaysWhatBecameOfEachPhrase) {
     EXPECT_TRUE(Host.Messages.empty());
 }
 
+// A problem of thousands of phrases keeps the window answering while it is
+// read, and the progress box says so.
+TEST_F(GuiTest, ReadingManyPhrasesReportsProgress) {
+    std::string problem = "Find a five digit number in which";
+    for (int i = 0; i < 9000; ++i) {
+        problem += " the first digit is 3,";
+    }
+    WriteData(problem + " the second digit is 1.");
+    const auto window = Open();
+    window->ProgressDelay = 0;
+    window->show();
+    QString label;
+    QTimer::singleShot(0, window.get(), [&] {
+        if (QProgressDialog* box = ProgressBoxOf(*window)) {
+            label = box->labelText();
+        }
+    });
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(label, QStringLiteral("Reading the phrases..."));
+    EXPECT_EQ(ProgressBoxOf(*window), nullptr);
+    const TLines& shown = window->Form().SentenceDisplayMemo.Lines;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #1"), 1);
+}
+
 int main(int argc, char** argv) {
     // Never a real screen, whatever the environment says.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

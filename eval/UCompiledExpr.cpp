@@ -58,6 +58,7 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
             slot.Function = obj.Function;
             slot.Count = static_cast<std::uint16_t>(TEval::OperandsTaken(obj));
             Slots.push_back(slot);
+            HasCalls = true; // so the loop without calls never meets one
             continue;
         }
         const auto op = static_cast<std::uint8_t>(obj.OpCode);
@@ -102,6 +103,15 @@ template <bool WithCalls> float TCompiledExpr::Run(const float* values) const {
     std::array<float, WithCalls ? TEval::CallStackRoom : TEval::StackRoom> stack;
     std::size_t below = 0; // entries under the top, which is held in top
     for (++slot; slot != end; ++slot) {
+        if constexpr (WithCalls) {
+            if (slot->Code == TSlotCode::Call) {
+                // The arguments lie side by side once the top joins them.
+                stack[below] = top;
+                below -= slot->Count - 1u;
+                top = CallFunction(slot->Function, &stack[below], slot->Count);
+                continue;
+            }
+        }
         switch (slot->Code) {
         case TSlotCode::LoadVar:
         case TSlotCode::LoadConst:
@@ -122,14 +132,6 @@ template <bool WithCalls> float TCompiledExpr::Run(const float* values) const {
                                                         static_cast<std::uint8_t>(TSlotCode::Add)),
                                    stack[--below], top);
             break;
-        case TSlotCode::Call:
-            if constexpr (WithCalls) {
-                // The arguments lie side by side once the top joins them.
-                stack[below] = top;
-                below -= slot->Count - 1u;
-                top = CallFunction(slot->Function, &stack[below], slot->Count);
-            }
-            break;
         default:
             top = Operate(*slot, top, values);
             break;
@@ -138,20 +140,16 @@ template <bool WithCalls> float TCompiledExpr::Run(const float* values) const {
     return top;
 }
 
-float TCompiledExpr::RunAny(const float* values) const {
-    return HasCalls ? Run<true>(values) : Run<false>(values);
-}
-
 bool TCompiledExpr::EvaluateOther(const float* values, float& value) const {
     switch (Outcome) {
     case TOutcome::Value:
-        value = RunAny(values);
+        value = HasCalls ? Run<true>(values) : Run<false>(values);
         return true;
     case TOutcome::Raises:
         throw TEvalMathError(FaultText);
     case TOutcome::RunsThenFails:
         // The operations before the surplus operand still run and may fault first.
-        (void)RunAny(values);
+        (void)(HasCalls ? Run<true>(values) : Run<false>(values));
         return false;
     default:
         return false;

@@ -90,7 +90,6 @@ private:
     // Programs converted with the small room run a loop with the small stack and
     // without the call case, which would slow their plain operations.
     template <bool WithCalls> float Run(const float* values) const;
-    float RunAny(const float* values) const;
     bool EvaluateOther(const float* values, float& value) const;
     [[gnu::always_inline]] static inline float Operate(const TSlot& slot, float top,
                                                        const float* values);

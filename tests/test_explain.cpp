@@ -175,7 +175,7 @@ TEST(CliExplain, PrintsTheReportAndTheSummaryAndExitsOneWhenAPhraseIsNotRead) {
     EXPECT_EQ(read.Status, 0);
 }
 
-TEST(CliExplain, WrongArgumentsAndUnreadableFilesExitTwo) {
+TEST(CliExplain, WrongArgumentsUnreadableFilesAndFaultsExitTwo) {
     TTempDir dir;
     const std::string tables = dir.Write("t.ini", Tables);
     for (const TLines& args :
@@ -185,6 +185,20 @@ TEST(CliExplain, WrongArgumentsAndUnreadableFilesExitTwo) {
         EXPECT_EQ(run.Status, 2) << args.back();
         EXPECT_NE(run.Err.find("tarnwick-cli explain PROBLEM"), std::string::npos);
     }
+    // A fault of the parse: the report up to its phrase, the fault on stderr.
+    const std::string grow = dir.Write("grow.ini", Tables + "x=" + std::string(2047, 'y') +
+                                                       "\ny=" + std::string(2047, 'z') +
+                                                       "\nz=" + std::string(2047, 'w') + "\n");
+    const TRun fault = RunProcess(
+        TARNWICK_CLI,
+        {"explain", dir.Write("x.txt", "Find a five digit number in which the first digit is x."),
+         "--tables", grow});
+    EXPECT_TRUE(fault.Out.starts_with("Sentence #1: not read: the parse ended here\n"))
+        << fault.Out;
+    EXPECT_NE(fault.Err.find("Sentence #1: the OpWords table grows"), std::string::npos)
+        << fault.Err;
+    EXPECT_EQ(fault.Status, 2);
+
     const TRun missing =
         RunProcess(TARNWICK_CLI, {"explain", dir.File("none.txt"), "--tables", tables});
     EXPECT_EQ(missing.Err,

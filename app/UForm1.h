@@ -89,10 +89,9 @@ public:
     // stays in LastSearch.
     bool SearchSolutions();
     TSearchOutcome LastSearch;
-    // Shows an equation side that cannot be evaluated (silent in batch mode)
-    // and records in LastAnswerCancel whether the user chose Cancel.
-    void ReportEvalError(const std::string& text);
-    bool LastAnswerCancel = false;
+    // Asks whether to search on past an equation side that cannot be
+    // evaluated; true for OK. Batch mode asks nothing and searches on.
+    bool ReportEvalError(const TSideError& error);
 
     // Boxes go through these, so the window shows the current elements
     // before a box appears.

@@ -28,16 +28,16 @@ private:
 };
 
 // Solution lines go straight to the display; evaluation errors go through
-// the form's question box.
+// the form's question box, progress to the window.
 class TFormSearchClient : public TSearchClient {
 public:
     explicit TFormSearchClient(TForm1& form) : Form(form) {}
     void AppendLine(const std::string& line) override {
         Form.SentenceDisplayMemo.Lines.push_back(line);
     }
-    bool EvalError(const std::string& text) override {
-        Form.ReportEvalError(text);
-        return Form.LastAnswerCancel;
+    bool EvalError(const TSideError& error) override { return !Form.ReportEvalError(error); }
+    bool Progress(std::int64_t done, std::int64_t total) override {
+        return Form.Host().Progress("Searching", done, total);
     }
 
 private:
@@ -90,22 +90,27 @@ TVerdict Judge(const TProblemResult& result, bool allSearched) {
 
 } // namespace
 
-void TForm1::ReportEvalError(const std::string& text) {
-    if (!BatchMode) {
-        LastAnswerCancel = !ConfirmBox(text);
+bool TForm1::ReportEvalError(const TSideError& error) {
+    if (BatchMode) {
+        return true;
     }
+    return ConfirmBox("Sentence #" + std::to_string(error.Sentence) + ": " + error.Text +
+                      "\n\nOK: search on, passing over this side.\nCancel: do not search.");
 }
 
 bool TForm1::SearchSolutions() {
-    LastAnswerCancel = false;
     TBusyCursorGuard busy(Host());
     TFormSearchClient client(*this);
-    const TSearchRequest request{Sentences, ProblemNames, DigitCount,
+    const TSearchRequest request{Sentences,
+                                 ProblemNames,
+                                 DigitVarNames,
+                                 DigitCount,
                                  Stopfirst && !SearchAllSolutions,
                                  SearchMode == TSearchMode::Compiled};
     LastSearch = TSearchOutcome{};
     LastSearch = RunDigitSearch(request, client);
-    return LastSearch.Solutions > 0;
+    // A stopped search may have listed numbers, but not all of them.
+    return LastSearch.Solutions > 0 && !LastSearch.Cancelled;
 }
 
 TProblemResult TForm1::ParseAndSolve() {

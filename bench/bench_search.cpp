@@ -26,12 +26,13 @@ class TCountingClient : public TSearchClient {
 public:
     int Lines = 0;
     void AppendLine(const std::string&) override { ++Lines; }
-    bool EvalError(const std::string& text) override { throw std::logic_error(text); }
+    bool EvalError(const TSideError& error) override { throw std::logic_error(error.Text); }
 };
 
 struct TBenchProblem {
     std::vector<TSentenceRec> Sentences;
     TStringList Names{true};
+    std::vector<std::string> DigitVarNames = {"", "AA", "BB", "CC", "DD", "EE", "FF"};
     TBenchProblem() {
         for (const char* text : Equations) {
             TSentenceRec record;
@@ -46,7 +47,8 @@ struct TBenchProblem {
 
 void RunSearch(benchmark::State& state, bool compiled) {
     const TBenchProblem problem;
-    const TSearchRequest request{problem.Sentences, problem.Names, 6, false, compiled};
+    const TSearchRequest request{problem.Sentences, problem.Names, problem.DigitVarNames, 6, false,
+                                 compiled,          false};
     for (auto _ : state) {
         TCountingClient client;
         if (RunDigitSearch(request, client).Solutions != 0 || client.Lines != 0) {

@@ -1,14 +1,16 @@
-// The digit search. Both ways of evaluating run through one candidate loop,
-// so they differ in nothing but how a side is evaluated.
+// The digit search: the variables and where the digits go, the equations
+// and their evaluation errors, then one of the enumerations.
 #include "search/USearch.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <optional>
 
 #include "eval/UCompiledExpr.h"
 #include "eval/UTEval.h"
 #include "parse/UTextOps.h"
+#include "search/UEquationText.h"
+#include "search/USearchRun.h"
 
 std::int64_t IntPower(std::int64_t base, std::int64_t exponent) {
     // Unsigned arithmetic wraps where signed overflow would be undefined.
@@ -19,254 +21,294 @@ std::int64_t IntPower(std::int64_t base, std::int64_t exponent) {
     return static_cast<std::int64_t>(result);
 }
 
-namespace {
-
-struct TEquationText {
-    std::string Left;
-    std::string Right;
-    int Sentence; // the record, counted from 1
-};
-
-// Every record holding "=" is an equation, split at its first "=".
-std::vector<TEquationText> CollectEquations(const std::vector<TSentenceRec>& sentences) {
-    std::vector<TEquationText> equations;
-    for (std::size_t i = 0; i < sentences.size(); ++i) {
-        const std::string& text = sentences[i].WorkText;
-        const std::size_t at = text.find('=');
-        if (at == std::string::npos) {
-            continue;
-        }
-        equations.push_back({Trim(std::string_view(text).substr(0, at)),
-                             Trim(std::string_view(text).substr(at + 1)), static_cast<int>(i) + 1});
+TSearchRun::TSearchRun(const TSearchRequest& request, TSearchClient& client, int length,
+                       std::vector<int> digitSlots, std::vector<int> nameDigits,
+                       std::size_t valueCount)
+    : Length(length), First(IntPower(10, length - 1)), Candidates(9 * First),
+      Values(valueCount, 0.0f), Request(request), Client(client), DigitSlots(std::move(digitSlots)),
+      NameDigits(std::move(nameDigits)) {
+    for (int i = 0; i < request.Names.Count(); ++i) {
+        LinePrefixes.push_back(request.Names[i] + "=");
     }
-    return equations;
 }
 
-// How many candidates the search tries between two calls of the client's
-// Progress.
-constexpr std::int64_t ProgressInterval = std::int64_t{1} << 16;
-
-// The largest digit count whose candidates (up to ten to that power, minus
-// one) still fit in 64 bits. The parse only ever sets 0, 5 or 6.
-constexpr int MaxDigitCount = 18;
-
-// The digits of the current candidate, most significant first, kept as the
-// floats the equations read and moved on by counting instead of formatting
-// the number anew for each candidate. They are exactly the zero-padded
-// decimal text of the candidate. Digit i sits at position i of the flat
-// value array, which is also the position of name i among the evaluator's
-// variables; positions past the variables are spare room.
-class TDigits {
-public:
-    TDigits(int digitCount, std::size_t variableCount) {
-        // A count of 0 or less still gives the one-digit numbers 1 to 9.
-        Length = std::clamp(digitCount, 1, MaxDigitCount);
-        Candidates = digitCount > MaxDigitCount ? 0 : 9 * IntPower(10, Length - 1);
-        Values.assign(std::max(variableCount, static_cast<std::size_t>(Length)), 0.0f);
-        Values[0] = 1.0f; // the lowest candidate, ten to the power Length - 1
+bool TSearchRun::Found() {
+    ++Outcome.Solutions;
+    std::string number;
+    for (int p = 0; p < Length; ++p) {
+        number += static_cast<char>('0' + Digits[static_cast<std::size_t>(p)]);
     }
-
-    int Length;
-    std::int64_t Candidates;
-    std::vector<float> Values;
-
-    char Text(int position) const {
-        return static_cast<char>('0' + static_cast<int>(Values[position]));
+    Client.AppendLine("");
+    Client.AppendLine("--------------------");
+    Client.AppendLine("Solution #" + std::to_string(Outcome.Solutions));
+    for (std::size_t i = 0; i < LinePrefixes.size(); ++i) {
+        // A name that is no digit variable shows nothing after its "=".
+        const int digit = NameDigits[i];
+        Client.AppendLine(digit < 0 ? LinePrefixes[i]
+                                    : LinePrefixes[i] + number[static_cast<std::size_t>(digit)]);
     }
-
-    // Never called on the last candidate, so no carry leaves the first digit.
-    void Next() {
-        float* const digits = Values.data();
-        int position = Length - 1;
-        while (digits[position] == 9.0f) {
-            digits[position] = 0.0f;
-            --position;
-        }
-        digits[position] += 1.0f;
+    Outcome.SolutionDigits.push_back(std::move(number));
+    if (Request.StopFirst) {
+        return false;
     }
-};
-
-// Sides through TEval::Evaluate: each call converts the text anew.
-class TInterpretedSides {
-public:
-    TInterpretedSides(TEval& eval, const std::vector<TEquationText>& equations, int digitNames)
-        : Eval(eval), DigitNames(digitNames) {
-        for (const TEquationText& equation : equations) {
-            Texts.push_back(equation.Left);
-            Texts.push_back(equation.Right);
-        }
+    if (Outcome.Solutions == MaxSolutions) {
+        Client.AppendLine(TooManySolutionsLine);
+        return false;
     }
-    // The digits go into the evaluator's variables, by position.
-    void Load(const std::vector<float>& values) {
-        for (int i = 0; i < DigitNames; ++i) {
-            Eval.Variables[i].Value = values[i];
-        }
+    return true;
+}
+
+bool TSearchRun::ReportProgress(std::int64_t done) {
+    if (Client.Progress(done, Candidates)) {
+        return true;
     }
-    bool Evaluate(std::size_t side, float& value) { return Eval.Evaluate(Texts[side], value); }
-    std::string ErrorText(std::size_t) const { return Eval.GetErrorMessage(); }
+    Client.AppendLine(StoppedLine);
+    Outcome.Cancelled = true;
+    return false;
+}
 
-private:
-    TEval& Eval;
-    int DigitNames;
-    std::vector<std::string> Texts;
-};
-
-// Sides converted once and run straight on the flat value array.
-class TCompiledSides {
-public:
-    TCompiledSides(const TEval& eval, const std::vector<TEquationText>& equations,
-                   const std::vector<float>& values)
-        : Values(values.data()) {
-        Sides.reserve(2 * equations.size());
-        for (const TEquationText& equation : equations) {
-            Sides.emplace_back(eval, equation.Left);
-            Sides.emplace_back(eval, equation.Right);
-        }
-    }
-    void Load(const std::vector<float>&) {}
-    [[gnu::always_inline]] bool Evaluate(std::size_t side, float& value) const {
-        return Sides[side].Evaluate(Values, value);
-    }
-    const std::string& ErrorText(std::size_t side) const { return Sides[side].ErrorText(); }
-
-private:
-    const float* Values;
-    std::vector<TCompiledExpr> Sides;
-};
-
-class TSearchRun {
-public:
-    TSearchRun(const TSearchRequest& request, TSearchClient& client,
-               const std::vector<TEquationText>& equations, std::size_t variableCount)
-        : Request(request), Client(client), Equations(equations),
-          Digits(request.DigitCount, variableCount) {
-        const int nameCount = request.Names.Count();
-        // Names past the digit text, or past the evaluator's variables, get
-        // no digit: they keep the value 0 they were registered with.
-        DigitNames = std::min({nameCount, Digits.Length, static_cast<int>(variableCount)});
-        for (int i = 0; i < nameCount; ++i) {
-            LinePrefixes.push_back(request.Names[i] + "=");
-        }
-    }
-
-    int DigitNames = 0;
-    const std::vector<float>& Values() const { return Digits.Values; }
-
-    template <class TSides> TSearchOutcome Run(TSides& sides) {
-        const std::size_t sideCount = 2 * Equations.size();
-        for (std::int64_t left = Digits.Candidates; left > 0; --left) {
-            if (((Digits.Candidates - left) & (ProgressInterval - 1)) == 0 &&
-                left != Digits.Candidates) [[unlikely]] {
-                if (!Client.Progress(Digits.Candidates - left, Digits.Candidates)) {
-                    Client.AppendLine(StoppedLine);
-                    Outcome.Cancelled = true;
-                    break;
+void RunPlainCompiled(TSearchRun& run, const std::vector<TCompiledCheck>& checks) {
+    const float* const values = run.Values.data();
+    RunPlainSearch(run, [&](TSearchRun&) {
+        try {
+            for (const TCompiledCheck& check : checks) {
+                float left;
+                float right;
+                // Sides with an error never get here, so both give a value.
+                (void)check.Left.Evaluate(values, left);
+                (void)check.Right.Evaluate(values, right);
+                if (!RelationHolds(check.Relation, left, right)) {
+                    return false;
                 }
             }
-            sides.Load(Digits.Values);
-            const TVerdict verdict = Check(sides, sideCount);
-            if (verdict != TVerdict::Fails) [[unlikely]] {
-                if (verdict == TVerdict::Cancelled) {
-                    // The candidate was not fully checked, so it is no
-                    // solution; the user asked to stop, so the search ends.
-                    Outcome.Cancelled = true;
-                    break;
-                }
-                ++Outcome.Solutions;
-                ListSolution(Outcome.Solutions);
-                if (Request.StopFirst) {
-                    break;
-                }
-                if (Outcome.Solutions == MaxSolutions) {
-                    Client.AppendLine(TooManySolutionsLine);
-                    break;
-                }
-            }
-            if (left > 1) {
-                Digits.Next();
-            }
+        } catch (const TEvalMathError&) {
+            return false; // the faulting equation is false for this candidate
         }
-        return Outcome;
+        return true;
+    });
+}
+
+namespace {
+
+// Position of name among the evaluator's variables, found the way the
+// evaluator finds it (ASCII case ignored); -1 when it has none such.
+int VariablePosition(const TEval& eval, const std::string& name) {
+    const std::string upper = UpperCase(name);
+    for (std::size_t i = 0; i < eval.Variables.size(); ++i) {
+        if (UpperCase(eval.Variables[i].Name) == upper) {
+            return static_cast<int>(i);
+        }
     }
+    return -1;
+}
 
-private:
-    enum class TVerdict { Fails, Holds, Cancelled };
+// Where the digits go. For k = 1 to the digit count, the variable named
+// DigitVarNames[k] gets digit k; when two positions name the same variable
+// the later one is the one it keeps, as if they were given in turn.
+struct TDigitPlaces {
+    std::vector<int> VariableDigit; // per variable: its digit position, or -1
+    std::vector<int> DigitSlot;     // per digit position: its value slot
+    std::vector<int> NameDigit;     // per listed name: the digit it shows, or -1
+};
 
-    // The equations in order, up to the first whose sides differ. A side
-    // that cannot be evaluated neither rejects nor confirms the candidate.
-    template <class TSides> TVerdict Check(TSides& sides, std::size_t sideCount) {
-        for (std::size_t side = 0; side < sideCount; side += 2) {
-            float leftValue;
-            float rightValue;
-            if (!sides.Evaluate(side, leftValue)) [[unlikely]] {
-                if (SideError(side, sides.ErrorText(side))) {
-                    return TVerdict::Cancelled;
-                }
+TDigitPlaces PlaceDigits(const TSearchRequest& request, const TEval& eval, int length) {
+    TDigitPlaces places;
+    const int variableCount = static_cast<int>(eval.Variables.size());
+    places.VariableDigit.assign(eval.Variables.size(), -1);
+    for (int k = 1; k <= length; ++k) {
+        if (static_cast<std::size_t>(k) >= request.DigitVarNames.size()) {
+            break;
+        }
+        const std::string& name = request.DigitVarNames[static_cast<std::size_t>(k)];
+        if (name.empty()) {
+            continue;
+        }
+        const int variable = VariablePosition(eval, name);
+        if (variable >= 0) {
+            places.VariableDigit[static_cast<std::size_t>(variable)] = k - 1;
+        }
+    }
+    places.DigitSlot.assign(static_cast<std::size_t>(length), variableCount); // the spare slot
+    for (int v = 0; v < variableCount; ++v) {
+        const int digit = places.VariableDigit[static_cast<std::size_t>(v)];
+        if (digit >= 0) {
+            places.DigitSlot[static_cast<std::size_t>(digit)] = v;
+        }
+    }
+    for (int i = 0; i < request.Names.Count(); ++i) {
+        const int variable = VariablePosition(eval, request.Names[i]);
+        places.NameDigit.push_back(
+            variable < 0 ? -1 : places.VariableDigit[static_cast<std::size_t>(variable)]);
+    }
+    return places;
+}
+
+// The error text of a side through TEval::Evaluate, or nothing when it
+// gives values. Its errors depend on the text alone; only a side that would
+// leave more than one value may fault before it tells, and for that one the
+// converted form, built by the same conversion, has the answer.
+std::optional<std::string> InterpretedError(TEval& eval, const std::string& text) {
+    for (TEval::TVariable& variable : eval.Variables) {
+        variable.Value = 0.0f;
+    }
+    try {
+        float value;
+        if (eval.Evaluate(text, value)) {
+            return std::nullopt;
+        }
+        return eval.GetErrorMessage();
+    } catch (const TEvalMathError&) {
+        const TCompiledExpr converted(eval, text);
+        if (converted.ErrorText().empty()) {
+            return std::nullopt;
+        }
+        return converted.ErrorText();
+    }
+}
+
+std::optional<std::string> CompiledError(const TCompiledExpr& side) {
+    // Only a side that can give no value has an error text.
+    if (side.ErrorText().empty()) {
+        return std::nullopt;
+    }
+    return side.ErrorText();
+}
+
+// Notes each distinct error text once, in record order, and asks the client
+// about it. Returns the equations that have no error, or nothing when the
+// client chose not to search.
+std::optional<std::vector<std::size_t>>
+AskAboutErrors(const std::vector<TEquationText>& equations,
+               const std::vector<std::optional<std::string>>& sideErrors, TSearchClient& client,
+               TSearchOutcome& outcome) {
+    std::vector<std::size_t> usable;
+    for (std::size_t e = 0; e < equations.size(); ++e) {
+        bool passedOver = false;
+        for (std::size_t side = 2 * e; side < 2 * e + 2; ++side) {
+            if (!sideErrors[side]) {
                 continue;
             }
-            if (!sides.Evaluate(side + 1, rightValue)) [[unlikely]] {
-                if (SideError(side, sides.ErrorText(side + 1))) {
-                    return TVerdict::Cancelled;
-                }
+            passedOver = true;
+            const std::string& text = *sideErrors[side];
+            const bool known =
+                std::any_of(outcome.SideErrors.begin(), outcome.SideErrors.end(),
+                            [&](const TSideError& seen) { return seen.Text == text; });
+            if (known) {
                 continue;
             }
-            if (leftValue != rightValue) {
-                return TVerdict::Fails;
+            outcome.SideErrors.push_back({equations[e].Sentence, text});
+            if (client.EvalError(outcome.SideErrors.back())) {
+                outcome.Cancelled = true;
+                return std::nullopt;
             }
         }
-        return TVerdict::Holds;
-    }
-
-    // Notes the error once and asks the client; true when the search is to
-    // stop.
-    [[gnu::noinline]] bool SideError(std::size_t side, const std::string& text) {
-        const TSideError error{Equations[side / 2].Sentence, text};
-        if (std::find(Outcome.SideErrors.begin(), Outcome.SideErrors.end(), error) ==
-            Outcome.SideErrors.end()) {
-            Outcome.SideErrors.push_back(error);
-        }
-        return Client.EvalError(text);
-    }
-
-    [[gnu::noinline]] void ListSolution(int number) {
-        std::string digits;
-        for (int position = 0; position < Digits.Length; ++position) {
-            digits += Digits.Text(position);
-        }
-        Outcome.SolutionDigits.push_back(std::move(digits));
-        Client.AppendLine("");
-        Client.AppendLine("--------------------");
-        Client.AppendLine("Solution #" + std::to_string(number));
-        for (std::size_t i = 0; i < LinePrefixes.size(); ++i) {
-            const int position = static_cast<int>(i);
-            // A name without a digit shows nothing after its "=".
-            Client.AppendLine(position < Digits.Length ? LinePrefixes[i] + Digits.Text(position)
-                                                       : LinePrefixes[i]);
+        if (!passedOver) {
+            usable.push_back(e);
         }
     }
+    return usable;
+}
 
-    const TSearchRequest& Request;
-    TSearchClient& Client;
-    const std::vector<TEquationText>& Equations;
-    TDigits Digits;
-    TSearchOutcome Outcome;
-    std::vector<std::string> LinePrefixes;
-};
+// How many leading digits a side needs fixed: one past the last digit
+// position among the variables it reads.
+int LevelOf(const TCompiledExpr& side, const std::vector<int>& variableDigit) {
+    int level = 0;
+    for (const int variable : side.VariablesRead()) {
+        if (variable >= 0 && static_cast<std::size_t>(variable) < variableDigit.size()) {
+            level = std::max(level, variableDigit[static_cast<std::size_t>(variable)] + 1);
+        }
+    }
+    return level;
+}
+
+TSearchOutcome SearchCompiled(const TSearchRequest& request, TSearchClient& client,
+                              const TEval& eval, const std::vector<TEquationText>& equations,
+                              TSearchRun& run, const TDigitPlaces& places) {
+    std::vector<TCompiledExpr> sides;
+    std::vector<std::optional<std::string>> errors;
+    sides.reserve(2 * equations.size());
+    for (const TEquationText& equation : equations) {
+        for (const std::string* text : {&equation.Left, &equation.Right}) {
+            sides.emplace_back(eval, *text);
+            errors.push_back(CompiledError(sides.back()));
+        }
+    }
+    const std::optional<std::vector<std::size_t>> usable =
+        AskAboutErrors(equations, errors, client, run.Outcome);
+    if (!usable) {
+        return run.Outcome;
+    }
+    std::vector<TCompiledCheck> checks;
+    checks.reserve(usable->size());
+    for (const std::size_t e : *usable) {
+        const TCompiledExpr& left = sides[2 * e];
+        const TCompiledExpr& right = sides[2 * e + 1];
+        const int level =
+            std::max(LevelOf(left, places.VariableDigit), LevelOf(right, places.VariableDigit));
+        checks.push_back({left, right, equations[e].Relation, level});
+    }
+    if (request.Pruned) {
+        RunPrunedSearch(run, checks);
+    } else {
+        RunPlainCompiled(run, checks);
+    }
+    return run.Outcome;
+}
+
+TSearchOutcome SearchInterpreted(TSearchClient& client, TEval& eval,
+                                 const std::vector<TEquationText>& equations, TSearchRun& run) {
+    std::vector<std::optional<std::string>> errors;
+    for (const TEquationText& equation : equations) {
+        errors.push_back(InterpretedError(eval, equation.Left));
+        errors.push_back(InterpretedError(eval, equation.Right));
+    }
+    const std::optional<std::vector<std::size_t>> usable =
+        AskAboutErrors(equations, errors, client, run.Outcome);
+    if (!usable) {
+        return run.Outcome;
+    }
+    RunPlainSearch(run, [&](TSearchRun& current) {
+        for (std::size_t v = 0; v < eval.Variables.size(); ++v) {
+            eval.Variables[v].Value = current.Values[v];
+        }
+        try {
+            for (const std::size_t e : *usable) {
+                float left;
+                float right;
+                if (!eval.Evaluate(equations[e].Left, left) ||
+                    !eval.Evaluate(equations[e].Right, right)) {
+                    return false; // not seen before the search: the candidate is not proven
+                }
+                if (!RelationHolds(equations[e].Relation, left, right)) {
+                    return false;
+                }
+            }
+        } catch (const TEvalMathError&) {
+            return false;
+        }
+        return true;
+    });
+    return run.Outcome;
+}
 
 } // namespace
 
 TSearchOutcome RunDigitSearch(const TSearchRequest& request, TSearchClient& client) {
+    if (request.DigitCount < 1 || request.DigitCount > MaxDigitCount) {
+        client.AppendLine(NoDigitCountLine);
+        return {};
+    }
     TEval eval;
     eval.ClearVariables();
     for (int i = 0; i < request.Names.Count(); ++i) {
         eval.SetVariable(request.Names[i], 0.0f);
     }
     const std::vector<TEquationText> equations = CollectEquations(request.Sentences);
-    TSearchRun run(request, client, equations, eval.Variables.size());
+    TDigitPlaces places = PlaceDigits(request, eval, request.DigitCount);
+    TSearchRun run(request, client, request.DigitCount, places.DigitSlot, places.NameDigit,
+                   eval.Variables.size() + 1);
     if (request.Compiled) {
-        TCompiledSides sides(eval, equations, run.Values());
-        return run.Run(sides);
+        return SearchCompiled(request, client, eval, equations, run, places);
     }
-    TInterpretedSides sides(eval, equations, run.DigitNames);
-    return run.Run(sides);
+    return SearchInterpreted(client, eval, equations, run);
 }

@@ -1,8 +1,10 @@
 // The digit search: tries every number of the problem's digit count, gives
-// each name its digit, checks every equation and lists the numbers that pass.
+// each digit variable its digit, checks every equation and relation and
+// lists the numbers that pass.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,24 +15,6 @@
 // around in 64 bits; an exponent of 0 or less gives 1.
 std::int64_t IntPower(std::int64_t base, std::int64_t exponent);
 
-// What the search needs of its caller: somewhere to put the solution lines
-// and someone to tell about an equation side that cannot be evaluated.
-class TSearchClient {
-public:
-    virtual ~TSearchClient() = default;
-    virtual void AppendLine(const std::string& line) = 0;
-    // Called with the evaluator's error text; true when the checks of the
-    // candidate (and the search) are to stop.
-    virtual bool EvalError(const std::string& text) = 0;
-    // Called now and then during a long search with the work done so far out
-    // of the whole; false stops the search.
-    virtual bool Progress(std::int64_t done, std::int64_t total) {
-        (void)done;
-        (void)total;
-        return true;
-    }
-};
-
 // An equation side that cannot be evaluated: the record it stands in
 // (counted from 1) and the evaluator's error text.
 struct TSideError {
@@ -39,12 +23,32 @@ struct TSideError {
     bool operator==(const TSideError&) const = default;
 };
 
+// What the search needs of its caller: somewhere to put the solution lines,
+// someone to ask about a side that cannot be evaluated, and someone to tell
+// how far a long search got.
+class TSearchClient {
+public:
+    virtual ~TSearchClient() = default;
+    virtual void AppendLine(const std::string& line) = 0;
+    // Called once for each distinct error text, before the first candidate;
+    // true when the search is not to start (the user chose Cancel).
+    virtual bool EvalError(const TSideError& error) = 0;
+    // Called now and then during a long search with the candidates dealt
+    // with so far out of all of them; false stops the search.
+    virtual bool Progress(std::int64_t done, std::int64_t total) {
+        (void)done;
+        (void)total;
+        return true;
+    }
+};
+
 // What a search found.
 struct TSearchOutcome {
     int Solutions = 0;
     // Each listed solution as the digits of the number, e.g. "10003".
     std::vector<std::string> SolutionDigits;
-    // Each distinct evaluation error, in record order.
+    // Each distinct evaluation error, in record order, with the first
+    // record that holds it.
     std::vector<TSideError> SideErrors;
     // The user chose Cancel, or the caller stopped the search through Progress.
     bool Cancelled = false;
@@ -52,12 +56,19 @@ struct TSearchOutcome {
 
 struct TSearchRequest {
     const std::vector<TSentenceRec>& Sentences;
-    const TStringList& Names; // position i is tied to digit i
+    const TStringList& Names; // the names the equations may read, listed in this order
+    // DigitVarNames[k] names the variable that gets digit k of the number
+    // (counted from 1 at the most significant digit); entry 0 is not read.
+    std::span<const std::string> DigitVarNames;
     int DigitCount = 0;
     bool StopFirst = true;
     // Convert each equation side once and run the converted form at every
     // candidate; otherwise hand the text to TEval::Evaluate every time.
     bool Compiled = true;
+    // With the converted form: fix the digits from the first and check each
+    // equation as soon as the digits it reads are fixed; otherwise try every
+    // candidate in turn. Both give the same lines.
+    bool Pruned = true;
 };
 
 // The search lists at most this many solutions, then closes the listing
@@ -67,7 +78,10 @@ inline constexpr const char* TooManySolutionsLine =
     "Probable parsing error, only first 10 solutions shown";
 // The last line of a search stopped through the client's Progress.
 inline constexpr const char* StoppedLine = "Search stopped";
+// The one line of a search whose digit count is not 1 to MaxDigitCount.
+inline constexpr const char* NoDigitCountLine = "No phrase states how many digits the number has";
+inline constexpr int MaxDigitCount = 9;
 
-// Runs the search. An arithmetic fault (TEvalMathError) ends it at once and
-// passes on to the caller; the lines appended before it stay with the client.
+// Runs the search. An arithmetic fault while checking a candidate makes
+// that equation false for the candidate; nothing leaves the search.
 TSearchOutcome RunDigitSearch(const TSearchRequest& request, TSearchClient& client);

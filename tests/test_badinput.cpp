@@ -435,15 +435,12 @@ TEST_P(BadProblems, OpenThenSolveEndsCleanly) {
     }
 }
 
-const TLines AnyNumber = {"1"};
-
 const TProblemCase ProblemCases[] = {
     // Binary text makes phrases of odd words; whatever they give, the
     // command ends (a fault it raises would be a message).
     {"Binary", [] { return Binary(256 * 1024); }, false, {}},
-    // No phrases: no equations and no digit count, so 1 is the first of the
-    // one-digit candidates and holds.
-    {"Empty", [] { return std::string(); }, false, AnyNumber},
+    // No phrases: no equations and no digit count, so no candidate is tried.
+    {"Empty", [] { return std::string(); }, false, {}},
     {"Huge50MB", [] { return UpTo(GoodProblem, "The second digit is 3.\n", 50 * MiB); }, true, {}},
     {"JustUnderTheLimit", [] { return UpTo(GoodProblem, "The second digit is 3.\n", MiB - 1); },
      false, GoodSolution},
@@ -505,7 +502,8 @@ TEST_F(BadInput, AThousandParenthesesDeepIsAnEvaluationError) {
     EXPECT_EQ(Form->Sentences[0].WorkText, "AA = " + deep + " ");
     EXPECT_EQ(
         Host.Confirmations,
-        TLines{"Expression nested too deeply, more than 10 operators and parentheses waiting"});
+        TLines{"Sentence #1: Expression nested too deeply, more than 10 operators and parentheses "
+               "waiting\n\nOK: search on, passing over this side.\nCancel: do not search."});
     EXPECT_TRUE(Host.Messages.empty());
     EXPECT_TRUE(Solutions().empty());
 

@@ -250,7 +250,7 @@ TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
         EXPECT_EQ(first.Err, error);
         EXPECT_EQ(first.Status, 3);
 
-        // Ten solutions take many more candidates, each asking again.
+        // Ten solutions are found after the one question too.
         const TRun all = RunCli({"solve", Fixtures + c.Problem, "--all", "--tables", Tables});
         EXPECT_EQ(all.Err, error);
         EXPECT_EQ(all.Status, 3);
@@ -263,19 +263,20 @@ TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
     }
 }
 
-TEST(CliSolve, AFaultEndsTheSearchWithItsTextAndExitsTwo) {
-    // AA = 10 / (BB - CC) divides by zero at the very first candidate.
+TEST(CliSolve, AnArithmeticFaultRejectsTheCandidateAndTheSearchGoesOn) {
+    // AA = 10 / (BB - CC) divides by zero at the very first candidate;
+    // 25000 is its first solution.
     const TLines trace = EquationTrace(1, "AA is ten divided by BB minus CC",
                                        "AA is 10 divided by BB minus CC.", "AA = 10 / (BB - CC)");
     const TRun run = RunCli({"solve", Fixtures + "divzero.txt", "--tables", Tables});
-    EXPECT_EQ(run.Out, Joined(trace));
-    EXPECT_EQ(run.Err, "Floating point division by zero\n");
-    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, Joined(Concat({trace, SolutionLines(1, "25000")})));
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
 
     const TRun quiet = RunCli({"solve", Fixtures + "divzero.txt", "--quiet", "--tables", Tables});
-    EXPECT_EQ(quiet.Out, "");
-    EXPECT_EQ(quiet.Err, "Floating point division by zero\n");
-    EXPECT_EQ(quiet.Status, 2);
+    EXPECT_EQ(quiet.Out, Joined(SolutionLines(1, "25000")));
+    EXPECT_EQ(quiet.Err, "");
+    EXPECT_EQ(quiet.Status, 0);
 }
 
 // A problem that states its answer counts as solved only with it: with

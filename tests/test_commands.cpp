@@ -81,12 +81,11 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
                                {"evalerror.txt", "evalerror.txt"},
                                {"notes.md", "solved.txt"},
                                {"solved.txt.bak", "solved.txt"}});
-    const std::map<std::string, TLines> blocks = {
+    std::map<std::string, TLines> blocks = {
         {"solved.txt", Concat({FirstSolution, {"solved.txt  Solved"}})},
         {".hidden.txt", Concat({FirstSolution, {".hidden.txt  Solved"}})},
         {"unsolved.txt", {"unsolved.txt  Not Solved"}},
         {"LOUD.TXT", {"LOUD.TXT  Not Solved"}},
-        {"readme.txt", Concat({NoteSolution, {"readme.txt  Solved"}})},
         // In batch mode the unknown name is not asked about, but the result
         // line says that a side was passed over.
         {"evalerror.txt",
@@ -94,7 +93,13 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
              {FirstSolution, {"evalerror.txt  Solved, but sentence #1 could not be evaluated"}})},
     };
     const TLines listing = program.Listing();
-    ASSERT_EQ(listing.size(), blocks.size());
+    ASSERT_EQ(listing.size(), blocks.size() + 1);
+    // The note states no digit count: listed first, it is not searched;
+    // after another file, it is searched with that file's count.
+    const bool noteFirst = listing.front() == "readme.txt";
+    blocks["readme.txt"] = noteFirst ? TLines{"No phrase states how many digits the number has",
+                                              "readme.txt  Not Solved"}
+                                     : Concat({NoteSolution, {"readme.txt  Solved"}});
 
     // Run from a directory that holds other files of the same names, so a
     // file opened by its bare name would show.
@@ -121,26 +126,31 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     EXPECT_TRUE(result.Fault.empty());
     for (const TProblemResult& problem : result.Problems) {
         SCOPED_TRACE(problem.Name);
-        const bool unsolved = problem.Name == "unsolved.txt" || problem.Name == "LOUD.TXT";
+        const bool unsolved = problem.Name == "unsolved.txt" || problem.Name == "LOUD.TXT" ||
+                              (problem.Name == "readme.txt" && noteFirst);
         EXPECT_EQ(problem.Solved, !unsolved);
         EXPECT_EQ(problem.Verdict, unsolved                          ? TVerdict::NotSolved
                                    : problem.Name == "evalerror.txt" ? TVerdict::SolvedDespiteErrors
                                                                      : TVerdict::Solved);
         EXPECT_EQ(problem.Solutions, unsolved                       ? TLines{}
-                                     : problem.Name == "readme.txt" ? TLines{"1"}
+                                     : problem.Name == "readme.txt" ? TLines{"10000"}
                                                                     : TLines{"10003"});
         EXPECT_EQ(problem.SideErrors.size(), problem.Name == "evalerror.txt" ? 1u : 0u);
     }
     EXPECT_EQ(form.LastResult.Problems.size(), listing.size());
 
-    // A second run empties the display first and gives the same lines.
+    // A second run empties the display first and gives the same lines,
+    // but for the note, which may now be searched with the count of the
+    // file before it.
     const TLines first = form.SentenceDisplayMemo.Lines;
     form.BacktestBtnClick();
-    EXPECT_EQ(form.SentenceDisplayMemo.Lines, first);
+    blocks["readme.txt"] = Concat({NoteSolution, {"readme.txt  Solved"}});
+    EXPECT_TRUE(form.SentenceDisplayMemo.Lines == first ||
+                form.SentenceDisplayMemo.Lines == BacktestDisplay(listing, blocks));
 }
 
-// An entry that cannot be read, and a fault during a file's search, end
-// the batch at that file: no result line for it, the earlier lines stay.
+// An entry that cannot be read ends the batch at that file: no result line
+// for it, the earlier lines stay.
 struct TStopCase {
     const char* Name;
     std::function<void(const TTempDir&)> Add; // puts the entry that stops the batch
@@ -178,13 +188,32 @@ TEST_P(BacktestStops, AtTheEntryAndKeepsTheEarlierLines) {
 const TStopCase StopCases[] = {
     {"Directory", [](const TTempDir& dir) { std::filesystem::create_directory(dir.File("x.txt")); },
      "x.txt", "x.txt\". Is a directory"},
-    {"ArithmeticFault",
-     [](const TTempDir& dir) { dir.Write("divzero.txt", Fixture("divzero.txt")); }, "divzero.txt",
-     "Floating point division by zero"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, BacktestStops, ::testing::ValuesIn(StopCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Backtest, AnArithmeticFaultRejectsTheCandidateNotTheBatch) {
+    const TProgramDir program({{"solved.txt", "solved.txt"},
+                               {"unsolved.txt", "unsolved.txt"},
+                               {"divzero.txt", "divzero.txt"}});
+    // AA = 10 / (BB - CC) divides by zero at 10000; 25000 is its first solution.
+    const std::map<std::string, TLines> blocks = {
+        {"solved.txt", Concat({FirstSolution, {"solved.txt  Solved"}})},
+        {"unsolved.txt", {"unsolved.txt  Not Solved"}},
+        {"divzero.txt",
+         {"", "--------------------", "Solution #1", "AA=2", "BB=5", "CC=0", "DD=0", "EE=0",
+          "divzero.txt  Solved"}},
+    };
+    TScriptedHost host;
+    TForm1 form(host, program.Dir.Dir());
+    form.FormCreate();
+    const TCommandResult result = form.BacktestBtnClick();
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines, BacktestDisplay(program.Listing(), blocks));
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(result.Fault.empty());
+    EXPECT_EQ(host.BusyDepth, 0);
+}
 
 TEST(Backtest, WithoutTablesEveryFileIsRefusedAndNotSolved) {
     const TProgramDir program({{"solved.txt", "solved.txt"}, {"unsolved.txt", "unsolved.txt"}},
@@ -438,19 +467,22 @@ TEST(Solve, WithoutTablesIsRefusedAndLeavesTheDisplayEmpty) {
     EXPECT_TRUE(result.Fault.empty()) << "a refusal is no fault";
 }
 
-TEST(Solve, WithNoProblemLoadedSearchesWithoutEquations) {
+TEST(Solve, WithNoProblemLoadedSaysThatNoDigitCountIsStated) {
     TSolveForm f;
     const TCommandResult result = f.Form.SolvebtnClick();
-    // No phrases, no names, DigitCount 0: the first candidate, 1, passes.
-    EXPECT_EQ(f.Display(), NoteSolution);
+    // No phrases, no names, DigitCount 0: no candidate is tried.
+    EXPECT_EQ(f.Display(), (TLines{"No phrase states how many digits the number has"}));
     EXPECT_EQ(result.Problems.at(0).Name, "");
+    EXPECT_FALSE(result.Problems.at(0).Solved);
 }
 
-TEST(Solve, AsksAboutASideThatCannotBeEvaluated) {
+TEST(Solve, AsksOnceAboutASideThatCannotBeEvaluated) {
     TSolveForm f;
     f.Load("evalerror.txt");
-    const TCommandResult result = f.Form.SolvebtnClick(); // OK at 10000 to 10003
-    EXPECT_EQ(f.Host.Confirmations, (TLines(4, "Variable nothing not defined")));
+    const TCommandResult result = f.Form.SolvebtnClick(); // OK, then 10003 is listed
+    EXPECT_EQ(f.Host.Confirmations,
+              (TLines{"Sentence #1: Variable nothing not defined\n\nOK: search on, passing over "
+                      "this side.\nCancel: do not search."}));
     EXPECT_EQ(Tail(f.Display(), FirstSolution.size()), FirstSolution);
     const TProblemResult& problem = result.Problems.at(0);
     EXPECT_EQ(problem.Verdict, TVerdict::SolvedDespiteErrors);
@@ -459,28 +491,29 @@ TEST(Solve, AsksAboutASideThatCannotBeEvaluated) {
     EXPECT_EQ(problem.SideErrors[0].Sentence, 1);
     EXPECT_EQ(problem.SideErrors[0].Text, "Variable nothing not defined");
 
-    // Cancel ends the search: nothing is listed and nothing more is asked.
+    // Cancel does not search: nothing is listed and nothing more is asked.
     f.Host.Confirmations.clear();
-    f.Host.ConfirmAnswers = {true, false};
+    f.Host.ConfirmAnswers = {false};
     const TCommandResult cancelled = f.Form.SolvebtnClick();
-    EXPECT_EQ(f.Host.Confirmations.size(), 2u);
+    EXPECT_EQ(f.Host.Confirmations.size(), 1u);
     EXPECT_EQ(f.Display().back(), "     \"AA = EE - 2\"");
     EXPECT_TRUE(f.Host.Messages.empty());
     EXPECT_TRUE(cancelled.Problems.at(0).Stopped);
     EXPECT_EQ(cancelled.Problems.at(0).Verdict, TVerdict::NotSolved);
 }
 
-TEST(Solve, AnArithmeticFaultIsShownAndTheTraceStays) {
+TEST(Solve, AnArithmeticFaultRejectsTheCandidateAndTheSearchGoesOn) {
     TSolveForm f;
     f.Load("divzero.txt");
     const TCommandResult result = f.Form.SolvebtnClick();
-    EXPECT_EQ(f.Host.Messages, (TLines{"Floating point division by zero"}));
-    EXPECT_EQ(f.Display().back(), "     \"AA = 10 / (BB - CC)\"");
+    EXPECT_TRUE(f.Host.Messages.empty());
+    EXPECT_EQ(Tail(f.Display(), 6),
+              (TLines{"Solution #1", "AA=2", "BB=5", "CC=0", "DD=0", "EE=0"}));
     EXPECT_EQ(f.Host.BusyShown, 1);
     EXPECT_EQ(f.Host.BusyDepth, 0);
-    EXPECT_EQ(result.Fault, "Floating point division by zero");
-    EXPECT_EQ(result.Problems.at(0).Fault, result.Fault);
-    EXPECT_FALSE(result.Problems.at(0).Solved);
+    EXPECT_TRUE(result.Fault.empty());
+    EXPECT_EQ(result.Problems.at(0).Solutions, (TLines{"25000"}));
+    EXPECT_TRUE(result.Problems.at(0).Solved);
 }
 
 } // namespace

@@ -1,21 +1,25 @@
 // The digit search, run through TForm1 on equations written straight into
-// the sentence records, in both evaluation modes.
+// the sentence records, in both evaluation modes; then the search by digit
+// prefix against the plain enumeration on generated problems.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "UScriptedHost.h"
+#include "UTestText.h"
 #include "app/UForm1.h"
 #include "eval/UTEval.h"
+#include "search/UEquationText.h"
 #include "search/USearch.h"
 
 namespace {
-
-using TLines = std::vector<std::string>;
 
 // A scripted host that also writes down, in one ordered log, every box with
 // the number of display lines at that moment and whether the hourglass was
@@ -41,9 +45,46 @@ struct TProblem {
     int DigitCount;
     TLines Names;
     TLines WorkTexts; // one sentence record each
+    // The digit variables from the first digit on; the names in the order
+    // given when left empty.
+    TLines DigitVars = {};
 };
 
+TLines Concat(std::initializer_list<TLines> parts) {
+    TLines all;
+    for (const TLines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
 const TLines FiveNames = {"AA", "BB", "CC", "DD", "EE"};
+const TLines SixNames = {"AA", "BB", "CC", "DD", "EE", "FF"};
+
+// The question box about a side that cannot be evaluated.
+std::string Question(int sentence, const std::string& error) {
+    return "Sentence #" + std::to_string(sentence) + ": " + error +
+           "\n\nOK: search on, passing over this side.\nCancel: do not search.";
+}
+
+void LoadProblem(TForm1& form, const TProblem& problem) {
+    form.Sentences.clear();
+    for (const std::string& text : problem.WorkTexts) {
+        TSentenceRec record;
+        record.WorkText = text;
+        form.Sentences.push_back(record);
+    }
+    form.ProblemNames.Clear();
+    for (const std::string& name : problem.Names) {
+        form.ProblemNames.Add(name);
+    }
+    const TLines& digitVars = problem.DigitVars.empty() ? problem.Names : problem.DigitVars;
+    form.DigitVarNames.fill("");
+    for (std::size_t k = 0; k < digitVars.size() && k + 1 < form.DigitVarNames.size(); ++k) {
+        form.DigitVarNames[k + 1] = digitVars[k];
+    }
+    form.DigitCount = problem.DigitCount;
+}
 
 class TSearchTest : public ::testing::TestWithParam<TSearchMode> {
 protected:
@@ -55,24 +96,11 @@ protected:
         Form.SearchMode = GetParam();
     }
 
-    void Load(const TProblem& problem) {
-        Form.Sentences.clear();
-        for (const std::string& text : problem.WorkTexts) {
-            TSentenceRec record;
-            record.WorkText = text;
-            Form.Sentences.push_back(record);
-        }
-        Form.ProblemNames.Clear();
-        for (const std::string& name : problem.Names) {
-            Form.ProblemNames.Add(name);
-        }
-        Form.DigitCount = problem.DigitCount;
-    }
-
+    void Load(const TProblem& problem) { LoadProblem(Form, problem); }
     const TLines& Display() const { return Form.SentenceDisplayMemo.Lines; }
 };
 
-// The lines of one listed solution.
+// The lines of one listed solution: name i shows digit i of the number.
 TLines SolutionLines(int number, const TLines& names, const std::string& digits) {
     TLines lines = {"", "--------------------", "Solution #" + std::to_string(number)};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -93,6 +121,14 @@ TLines Listing(const TLines& names, const std::vector<std::string>& numbers, boo
     return lines;
 }
 
+std::vector<std::string> Numbers(int from, int step, int count) {
+    std::vector<std::string> numbers;
+    for (int i = 0; i < count; ++i) {
+        numbers.push_back(std::to_string(from + i * step));
+    }
+    return numbers;
+}
+
 TEST(IntPower, MultipliesExponentTimesAndWrapsIn64Bits) {
     struct TCase {
         std::int64_t Base, Exponent, Expected;
@@ -111,17 +147,57 @@ TEST(IntPower, MultipliesExponentTimesAndWrapsIn64Bits) {
     }
 }
 
+TEST(SplitEquation, CutsAtTheFirstEqualsOrAtTheFirstRelation) {
+    struct TCase {
+        const char* Text;
+        bool IsEquation;
+        const char* Left;
+        TRelation Relation;
+        const char* Right;
+    };
+    const TCase cases[] = {
+        {"AA = EE - 2 ", true, "AA", TRelation::Equal, "EE - 2"},
+        {"AA = BB = CC ", true, "AA", TRelation::Equal, "BB = CC"},
+        {"no relation here ", false, "", TRelation::Equal, ""},
+        {"", false, "", TRelation::Equal, ""},
+        {"AA < BB ", true, "AA", TRelation::Less, "BB"},
+        {"AA > BB + 1 ", true, "AA", TRelation::Greater, "BB + 1"},
+        {"AA <= BB ", true, "AA", TRelation::LessEqual, "BB"},
+        {"AA >= BB ", true, "AA", TRelation::GreaterEqual, "BB"},
+        {"AA <> BB ", true, "AA", TRelation::NotEqual, "BB"},
+        {"AA<>BB", true, "AA", TRelation::NotEqual, "BB"},
+        // The first relation from the left, whichever it is.
+        {"AA = BB < CC ", true, "AA", TRelation::Equal, "BB < CC"},
+        {"AA < BB = CC ", true, "AA", TRelation::Less, "BB = CC"},
+        {"AA =< BB ", true, "AA", TRelation::Equal, "< BB"},
+        {"AA => BB ", true, "AA", TRelation::Equal, "> BB"},
+        {"AA < = BB ", true, "AA", TRelation::Less, "= BB"},
+        {"AA >> BB ", true, "AA", TRelation::Greater, "> BB"},
+        {"< AA ", true, "", TRelation::Less, "AA"},
+        {"AA >", true, "AA", TRelation::Greater, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const std::optional<TEquationText> equation = SplitEquation(c.Text, 4);
+        ASSERT_EQ(equation.has_value(), c.IsEquation);
+        if (equation) {
+            EXPECT_EQ(equation->Left, c.Left);
+            EXPECT_EQ(equation->Right, c.Right);
+            EXPECT_EQ(equation->Relation, c.Relation);
+            EXPECT_EQ(equation->Sentence, 4);
+        }
+    }
+}
+
 TEST_P(TSearchTest, ListsTheFirstTenSolutionsInOrderAndSaysWhyItStopped) {
     Form.Stopfirst = false;
     Load({5, FiveNames, {"Find a five digit number ", "AA = EE - 2 "}});
     EXPECT_TRUE(Form.SearchSolutions());
-    std::vector<std::string> expected;
-    for (int n = 10003; n <= 10093; n += 10) {
-        expected.push_back(std::to_string(n));
-    }
-    EXPECT_EQ(Display(), Listing(FiveNames, expected, true));
+    EXPECT_EQ(Display(), Listing(FiveNames, Numbers(10003, 10, 10), true));
     EXPECT_EQ(Host.BusyShown, 1);
     EXPECT_EQ(Host.BusyDepth, 0);
+    EXPECT_EQ(Form.LastSearch.Solutions, 10);
+    EXPECT_EQ(Form.LastSearch.SolutionDigits, Numbers(10003, 10, 10));
 }
 
 TEST_P(TSearchTest, StopfirstEndsAtTheFirstSolution) {
@@ -132,6 +208,7 @@ TEST_P(TSearchTest, StopfirstEndsAtTheFirstSolution) {
     EXPECT_EQ(Form.LastSearch.Solutions, 1);
     EXPECT_EQ(Form.LastSearch.SolutionDigits, (TLines{"10003"}));
     EXPECT_FALSE(Form.LastSearch.Cancelled);
+    EXPECT_TRUE(Form.LastSearch.SideErrors.empty());
 }
 
 TEST_P(TSearchTest, SolutionCountsAroundTheLimit) {
@@ -146,7 +223,7 @@ TEST_P(TSearchTest, SolutionCountsAroundTheLimit) {
         {"exactly ten still closes the listing",
          {5, FiveNames, {"AA = 9 ", "BB = 9 ", "CC = 9 ", "DD = 9 "}},
          false,
-         {"99990", "99991", "99992", "99993", "99994", "99995", "99996", "99997", "99998", "99999"},
+         Numbers(99990, 1, 10),
          true},
         {"fewer than ten end without the line",
          {5, FiveNames, {"AA = 9 ", "BB = 9 ", "CC = 9 ", "DD = 2 * EE "}},
@@ -156,19 +233,30 @@ TEST_P(TSearchTest, SolutionCountsAroundTheLimit) {
         {"no equation: every candidate passes",
          {5, FiveNames, {"no equation here ", ""}},
          false,
-         {"10000", "10001", "10002", "10003", "10004", "10005", "10006", "10007", "10008", "10009"},
+         Numbers(10000, 1, 10),
          true},
         {"no equation with Stopfirst", {5, FiveNames, {}}, true, {"10000"}, false},
         {"no solution at all", {5, FiveNames, {"AA = 10 "}}, false, {}, false},
+        {"an equation without digits that holds",
+         {5, FiveNames, {"2 = 1 + 1 ", "AA = EE - 2 "}},
+         true,
+         {"10003"},
+         false},
+        {"an equation without digits that fails",
+         {5, FiveNames, {"AA = EE - 2 ", "2 = 3 "}},
+         false,
+         {},
+         false},
         {"six digits",
-         {6, {"AA", "BB", "CC", "DD", "EE", "FF"}, {"AA = 9 ", "BB = AA ", "FF = 9 - EE "}},
+         {6, SixNames, {"AA = 9 ", "BB = AA ", "FF = 9 - EE "}},
          true,
          {"990009"},
          false},
+        {"one digit", {1, {"AA"}, {"AA > 6 "}}, false, {"7", "8", "9"}, false},
         {"single precision: 0.1 + 0.2 = 0.3",
          {5, FiveNames, {"AA / 10 + BB / 10 = CC / 10 ", "AA = 1 ", "BB = 2 "}},
          false,
-         {"12300", "12301", "12302", "12303", "12304", "12305", "12306", "12307", "12308", "12309"},
+         Numbers(12300, 1, 10),
          true},
     };
     for (const TCase& c : cases) {
@@ -178,131 +266,228 @@ TEST_P(TSearchTest, SolutionCountsAroundTheLimit) {
         Load(c.Problem);
         EXPECT_EQ(Form.SearchSolutions(), !c.Numbers.empty());
         EXPECT_EQ(Display(), Listing(c.Problem.Names, c.Numbers, c.Closed));
+        EXPECT_EQ(Form.LastSearch.SolutionDigits, c.Numbers);
     }
 }
 
-TEST_P(TSearchTest, DigitCountZeroTriesOneToNineAndNamesPastTheDigitsGetZero) {
-    Form.Stopfirst = false;
-    // BB has no digit: it keeps 0 and its line shows nothing after "=".
-    Load({0, {"AA", "BB"}, {"AA = BB + 3 "}});
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Display(), (TLines{"", "--------------------", "Solution #1", "AA=3", "BB="}));
-
-    Form.SentenceDisplayMemo.Lines.clear();
-    Load({0, {"AA"}, {}});
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Display(), Listing({"AA"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, false));
-}
-
-TEST_P(TSearchTest, AnEmptyNameTakesTheFirstDigitAndPushesTheOthersRight) {
-    const TLines names = {"", "AA", "BB", "CC", "DD", "EE"};
-    Load({5, names, {"AA = 2 ", "EE = 0 "}});
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Display(), (TLines{"", "--------------------", "Solution #1", "=1", "AA=2", "BB=0",
-                                 "CC=0", "DD=0", "EE="}));
-    Form.SentenceDisplayMemo.Lines.clear();
-    Load({5, names, {"EE = 1 "}});
-    EXPECT_FALSE(Form.SearchSolutions());
-    EXPECT_TRUE(Display().empty());
-}
-
-TEST_P(TSearchTest, ASideThatCannotBeEvaluatedNeitherRejectsNorConfirms) {
-    // "AA = BB = CC" splits at the first "=": the right side is the one name
-    // "BB=CC". In batch mode the candidates are judged by the other records.
-    Form.Stopfirst = false;
-    Form.BatchMode = true;
-    Load({5, FiveNames, {"AA = BB = CC ", "AA = EE - 2 "}});
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Display().size(), 81u);
-    EXPECT_EQ(Display()[2], "Solution #1");
-    EXPECT_EQ(Display()[7], "EE=3");
-    EXPECT_TRUE(Host.Confirmations.empty());
-    EXPECT_EQ(Form.LastSearch.SideErrors,
-              (std::vector<TSideError>{{1, "Variable BB=CC not defined"}}));
-
-    // Interactively the question comes at every candidate while the answer
-    // is OK: 10000 to 10093 are 94 candidates.
-    Form.SentenceDisplayMemo.Lines.clear();
-    Form.BatchMode = false;
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Display().size(), 81u);
-    ASSERT_EQ(Host.Confirmations.size(), 94u);
-    for (const std::string& text : Host.Confirmations) {
-        ASSERT_EQ(text, "Variable BB=CC not defined");
-    }
-    EXPECT_EQ(Host.BusyAtBox.front(), 1); // the hourglass stays up meanwhile
-}
-
-TEST_P(TSearchTest, CancelPassesOverTheCandidateAndEndsTheSearch) {
-    Form.Stopfirst = false;
-    // The unknown name comes first, so the fourth candidate, 10003, is cut
-    // short before its own equation is checked: it must not be listed.
-    Load({5, FiveNames, {"ZZ = 1 ", "AA = EE - 2 "}});
-    Host.ConfirmAnswers = {true, true, true, false, true};
-    EXPECT_FALSE(Form.SearchSolutions());
-    EXPECT_TRUE(Display().empty());
-    EXPECT_EQ(Host.Confirmations, (TLines(4, "Variable ZZ not defined")));
-
-    // With the unknown name last, solutions found before the Cancel stay.
-    Form.SentenceDisplayMemo.Lines.clear();
-    Host.Confirmations.clear();
-    Load({5, FiveNames, {"AA = EE - 2 ", "ZZ = 1 "}});
-    Host.ConfirmAnswers = {true, false, true};
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Display(), Listing(FiveNames, {"10003"}, false));
-    EXPECT_EQ(Host.Confirmations.size(), 2u);
-    EXPECT_EQ(Host.BusyDepth, 0);
-
-    // The next search asks again.
-    Form.SentenceDisplayMemo.Lines.clear();
-    Host.Confirmations.clear();
-    Form.Stopfirst = true;
-    EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Host.Confirmations.size(), 1u);
-}
-
-TEST_P(TSearchTest, AnArithmeticFaultEndsTheSearchAndKeepsTheListedLines) {
+TEST_P(TSearchTest, EachRelationComparesTheTwoValuesExactly) {
     struct TCase {
-        TLines WorkTexts;
-        const char* Fault;
-        std::vector<std::string> ListedBefore;
+        const char* Text;
+        std::vector<std::string> Numbers;
     };
     const TCase cases[] = {
-        // BB and CC are both 0 at the very first candidate, 10000.
-        {{"AA = 10 / (BB - CC) "}, "Floating point division by zero", {}},
-        {{"AA = BB / CC "}, "Invalid floating point operation", {}},
-        {{"AA = 100000000000000000000 * 100000000000000000000 * EE "},
-         "Floating point overflow",
-         {}},
-        // 10003 passes; 10013 divides by DD - 1 = 0.
-        {{"AA = EE - 2 ", "DD = DD / (DD - 1) * (DD - 1) "},
-         "Floating point division by zero",
-         {"10003"}},
+        {"AA < 3 ", {"1", "2"}},
+        {"AA > 7 ", {"8", "9"}},
+        {"AA <= 2 ", {"1", "2"}},
+        {"AA >= 8 ", {"8", "9"}},
+        {"AA <> 5 ", {"1", "2", "3", "4", "6", "7", "8", "9"}},
+        {"3 < AA * 2 - 3 ", {"4", "5", "6", "7", "8", "9"}},
+        {"AA / 3 < 1 / 3 ", {}},
+        {"AA / 3 <= 1 / 3 ", {"1"}},
+        {"AA / 3 <> 1 / 3 ", {"2", "3", "4", "5", "6", "7", "8", "9"}},
+        // 0.1 + 0.2 is 0.3 in single precision, and 0.3 is more than 0.29999998.
+        {"AA / 10 + 0.2 <= 0.3 ", {"1"}},
+        {"AA / 10 + 0.2 > 0.29999998 ", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        // A relation whose sides cannot both be evaluated is passed over.
+        {"AA < BB = CC ", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     };
     Form.Stopfirst = false;
+    Form.BatchMode = true;
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Fault);
+        SCOPED_TRACE(c.Text);
         Form.SentenceDisplayMemo.Lines.clear();
-        Load({5, FiveNames, c.WorkTexts});
-        try {
-            Form.SearchSolutions();
-            ADD_FAILURE() << "no fault raised";
-        } catch (const TEvalMathError& fault) {
-            EXPECT_STREQ(fault.what(), c.Fault);
-        }
-        EXPECT_EQ(Display(), Listing(FiveNames, c.ListedBefore, false));
+        Load({1, {"AA"}, {c.Text}});
+        EXPECT_EQ(Form.SearchSolutions(), !c.Numbers.empty());
+        EXPECT_EQ(Form.LastSearch.SolutionDigits, c.Numbers);
+    }
+}
+
+TEST_P(TSearchTest, WithoutADigitCountNothingIsTried) {
+    struct TCase {
+        int DigitCount;
+        bool Batch;
+    };
+    const TCase cases[] = {{0, false}, {0, true}, {-1, false}, {10, false}, {10, true}, {18, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.DigitCount);
+        Form.BatchMode = c.Batch;
+        Form.Stopfirst = false;
+        Form.SentenceDisplayMemo.Lines = {"the trace"};
+        Host.Confirmations.clear();
+        Load({c.DigitCount, {"AA", "BB"}, {"AA = BB + 3 ", "ZZ = 1 "}});
+        EXPECT_FALSE(Form.SearchSolutions());
+        EXPECT_EQ(Display(),
+                  (TLines{"the trace", "No phrase states how many digits the number has"}));
+        EXPECT_TRUE(Host.Confirmations.empty());
+        EXPECT_EQ(Form.LastSearch.Solutions, 0);
         EXPECT_EQ(Host.BusyDepth, 0);
     }
 }
 
-// A client that stops the search at the given call of Progress.
+TEST_P(TSearchTest, DigitsGoToTheDigitVariablesByPosition) {
+    struct TCase {
+        const char* Title;
+        TProblem Problem;
+        TLines Expected; // the lines of the first solution
+    };
+    const TCase cases[] = {
+        {"digit variables that sort against their order",
+         {3, {"ZZ", "YY", "XX"}, {"ZZ = 1 ", "YY = ZZ + 1 ", "XX = YY + 1 "}, {"ZZ", "YY", "XX"}},
+         {"", "--------------------", "Solution #1", "XX=3", "YY=2", "ZZ=1"}},
+        {"a name that is no digit variable keeps 0 and shows no digit",
+         {3, {"AA", "BB", "CC", "Tom"}, {"AA = Tom + 2 ", "CC = BB + 4 "}, {"AA", "BB", "CC"}},
+         {"", "--------------------", "Solution #1", "AA=2", "BB=0", "CC=4", "Tom="}},
+        {"an empty name gets no digit",
+         {3, {"", "AA", "BB", "CC"}, {"AA = 2 ", "CC = 7 "}, {"AA", "BB", "CC"}},
+         {"", "--------------------", "Solution #1", "=", "AA=2", "BB=0", "CC=7"}},
+        {"a digit position without a name is still part of the number",
+         {3, {"AA", "CC"}, {"AA = 2 ", "CC = 7 "}, {"AA", "", "CC"}},
+         {"", "--------------------", "Solution #1", "AA=2", "CC=7"}},
+        {"the digit names are found ignoring case",
+         {2, {"aa", "BB"}, {"AA = 2 ", "bb = 7 "}, {"AA", "bb"}},
+         {"", "--------------------", "Solution #1", "aa=2", "BB=7"}},
+        {"fewer digits than digit variables",
+         {2, {"AA", "BB", "CC"}, {"BB = 4 "}, {"AA", "BB", "CC"}},
+         {"", "--------------------", "Solution #1", "AA=1", "BB=4", "CC="}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Form.SentenceDisplayMemo.Lines.clear();
+        Load(c.Problem);
+        EXPECT_TRUE(Form.SearchSolutions());
+        EXPECT_EQ(Display(), c.Expected);
+    }
+}
+
+TEST_P(TSearchTest, AnArithmeticFaultMakesTheEquationFalseForThatCandidate) {
+    struct TCase {
+        const char* Title;
+        TLines WorkTexts;
+        std::vector<std::string> Numbers;
+        bool Closed;
+    };
+    const TCase cases[] = {
+        {"10 / BB has solutions past BB = 0", {"AA = 10 / BB "}, Numbers(25000, 1, 10), true},
+        {"dividing by zero always", {"AA = 10 / (BB - BB) "}, {}, false},
+        {"zero by zero always", {"AA = (BB - BB) / (CC - CC) "}, {}, false},
+        {"an overflow", {"AA = 100000000000000000000 * 100000000000000000000 * EE "}, {}, false},
+        {"a constant that overflows", {"AA = 1e39 "}, {}, false},
+        {"a relation that faults", {"AA < 10 / (BB - BB) "}, {}, false},
+        // 10013 divides by DD - 1 = 0; the candidates after it are tried.
+        {"only some candidates fault",
+         {"AA = EE - 2 ", "DD = DD / (DD - 1) * (DD - 1) "},
+         {"10003", "10023", "10033", "10043", "10053", "10063", "10073", "10083", "10093", "10103"},
+         true},
+    };
+    Form.Stopfirst = false;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Form.SentenceDisplayMemo.Lines.clear();
+        Load({5, FiveNames, c.WorkTexts});
+        EXPECT_EQ(Form.SearchSolutions(), !c.Numbers.empty());
+        EXPECT_EQ(Display(), Listing(FiveNames, c.Numbers, c.Closed));
+        EXPECT_TRUE(Host.Log.empty()); // no box of either kind
+        EXPECT_EQ(Host.BusyDepth, 0);
+    }
+}
+
+TEST_P(TSearchTest, EachEvaluationErrorIsAskedOnceBeforeTheFirstCandidate) {
+    struct TCase {
+        const char* Title;
+        TLines WorkTexts;
+        std::deque<bool> Answers;
+        TLines Questions;
+        std::vector<TSideError> Errors;
+        bool Solved;
+    };
+    const std::string bbcc = "Variable BB=CC not defined";
+    const std::string zz = "Variable ZZ not defined";
+    const std::string unbalanced = "Unbalanced parentheses in  expression\r(EE";
+    const TCase cases[] = {
+        {"OK passes over the side",
+         {"AA = BB = CC ", "AA = EE - 2 "},
+         {true},
+         {Question(1, bbcc)},
+         {{1, bbcc}},
+         true},
+        {"Cancel does not search",
+         {"AA = EE - 2 ", "AA = BB = CC "},
+         {false},
+         {Question(2, bbcc)},
+         {{2, bbcc}},
+         false},
+        {"two distinct errors, in record order",
+         {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "},
+         {true, true},
+         {Question(1, zz), Question(3, unbalanced)},
+         {{1, zz}, {3, unbalanced}},
+         true},
+        {"both sides of one record",
+         {"AA = EE - 2 ", "ZZ = (EE "},
+         {true, true},
+         {Question(2, zz), Question(2, unbalanced)},
+         {{2, zz}, {2, unbalanced}},
+         true},
+        {"Cancel at the second of two",
+         {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "},
+         {true, false},
+         {Question(1, zz), Question(3, unbalanced)},
+         {{1, zz}, {3, unbalanced}},
+         false},
+        {"the same error in two phrases is asked once",
+         {"ZZ = 1 ", "AA = EE - 2 ", "BB + 1 = ZZ "},
+         {true},
+         {Question(1, zz)},
+         {{1, zz}},
+         true},
+    };
+    Form.Stopfirst = false;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Form.SentenceDisplayMemo.Lines = {"the trace"};
+        Host.Confirmations.clear();
+        Host.Log.clear();
+        Host.BusyAtBox.clear();
+        Host.ConfirmAnswers = c.Answers;
+        Load({5, FiveNames, c.WorkTexts});
+        EXPECT_EQ(Form.SearchSolutions(), c.Solved);
+        EXPECT_EQ(Host.Confirmations, c.Questions);
+        EXPECT_EQ(Form.LastSearch.SideErrors, c.Errors);
+        EXPECT_EQ(Form.LastSearch.Cancelled, !c.Solved);
+        // Every box comes while the hourglass is up, before any solution.
+        for (const std::string& entry : Host.Log) {
+            EXPECT_EQ(entry.rfind("confirm after 1: ", 0), 0u) << entry;
+        }
+        EXPECT_EQ(Host.BusyAtBox, std::vector<int>(c.Questions.size(), 1));
+        const TLines expected =
+            c.Solved ? Listing(FiveNames, Numbers(10003, 10, 10), true) : TLines{};
+        EXPECT_EQ(Display(), Concat({{"the trace"}, expected}));
+    }
+
+    // Batch mode asks nothing and searches on; the next search asks again.
+    Form.BatchMode = true;
+    Host.Confirmations.clear();
+    Form.SentenceDisplayMemo.Lines.clear();
+    Load({5, FiveNames, {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "}});
+    EXPECT_TRUE(Form.SearchSolutions());
+    EXPECT_TRUE(Host.Confirmations.empty());
+    EXPECT_EQ(Form.LastSearch.SideErrors, (std::vector<TSideError>{{1, zz}, {3, unbalanced}}));
+    EXPECT_EQ(Display(), Listing(FiveNames, Numbers(10003, 10, 10), true));
+    Form.BatchMode = false;
+    Form.Stopfirst = true;
+    EXPECT_TRUE(Form.SearchSolutions());
+    EXPECT_EQ(Host.Confirmations.size(), 2u);
+}
+
+// A client that stops the search at the given call of Progress (never
+// when 0).
 class TStoppingClient : public TSearchClient {
 public:
     explicit TStoppingClient(int stopAt) : StopAt(stopAt) {}
     TLines Lines;
     std::vector<std::pair<std::int64_t, std::int64_t>> Calls;
     void AppendLine(const std::string& line) override { Lines.push_back(line); }
-    bool EvalError(const std::string&) override { return false; }
+    bool EvalError(const TSideError&) override { return false; }
     bool Progress(std::int64_t done, std::int64_t total) override {
         Calls.emplace_back(done, total);
         return static_cast<int>(Calls.size()) != StopAt;
@@ -314,18 +499,21 @@ private:
 
 TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
     std::vector<TSentenceRec> sentences(1);
-    sentences[0].WorkText = "AA = 10 ";
+    // Only the last digit decides, so no prefix is ruled out early.
+    sentences[0].WorkText = "FF = 10 ";
     TStringList names(true);
-    for (const char* name : {"AA", "BB", "CC", "DD", "EE", "FF"}) {
+    for (const std::string& name : SixNames) {
         names.Add(name);
     }
-    const TSearchRequest request{sentences, names, 6, false, GetParam() == TSearchMode::Compiled};
+    const TLines digitVars = Concat({{""}, SixNames});
+    const TSearchRequest request{sentences, names, digitVars,
+                                 6,         false, GetParam() == TSearchMode::Compiled};
 
     TStoppingClient untilTheEnd(0);
     const TSearchOutcome whole = RunDigitSearch(request, untilTheEnd);
     EXPECT_FALSE(whole.Cancelled);
     EXPECT_TRUE(untilTheEnd.Lines.empty());
-    ASSERT_FALSE(untilTheEnd.Calls.empty());
+    ASSERT_GE(untilTheEnd.Calls.size(), 5u);
     for (std::size_t i = 0; i < untilTheEnd.Calls.size(); ++i) {
         EXPECT_EQ(untilTheEnd.Calls[i].second, 900000);
         EXPECT_GT(untilTheEnd.Calls[i].first, i == 0 ? 0 : untilTheEnd.Calls[i - 1].first);
@@ -338,6 +526,26 @@ TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
     EXPECT_EQ(stopped.Solutions, 0);
     EXPECT_EQ(stopping.Calls.size(), 2u);
     EXPECT_EQ(stopping.Lines, (TLines{"Search stopped"}));
+
+    // The form forwards the reports to its host and counts a stopped search
+    // as not solved.
+    class TStoppingHost : public TScriptedHost {
+    public:
+        TLines Tasks;
+        bool Progress(const std::string& task, std::int64_t, std::int64_t) override {
+            Tasks.push_back(task);
+            return false;
+        }
+    } host;
+    TForm1 form(host, "/nonexistent-program-dir/");
+    form.SearchMode = GetParam();
+    form.Stopfirst = false;
+    LoadProblem(form, {6, SixNames, {"FF = 10 "}});
+    EXPECT_FALSE(form.SearchSolutions());
+    EXPECT_EQ(host.Tasks, (TLines{"Searching"}));
+    EXPECT_TRUE(form.LastSearch.Cancelled);
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines.back(), "Search stopped");
+    EXPECT_EQ(host.BusyDepth, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, TSearchTest,
@@ -346,6 +554,36 @@ INSTANTIATE_TEST_SUITE_P(BothModes, TSearchTest,
                              return info.param == TSearchMode::Compiled ? "Compiled"
                                                                         : "Interpreted";
                          });
+
+// Lines and outcome of a search run straight on the sentence records.
+class TListingClient : public TSearchClient {
+public:
+    TLines Lines;
+    void AppendLine(const std::string& line) override { Lines.push_back(line); }
+    bool EvalError(const TSideError&) override { return false; }
+};
+
+TEST(Search, NineDigitsAreSearchedByPrefix) {
+    // Nine hundred million candidates: only the search by prefix gets
+    // through them in a test.
+    const TLines names = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
+    std::vector<TSentenceRec> sentences;
+    for (const char* text : {"AA = 9 ", "BB = AA - 1 ", "CC + DD = 3 ", "EE = DD * 2 ", "FF < 1 ",
+                             "GG = HH ", "II = 10 - HH ", "HH > 7 "}) {
+        sentences.emplace_back().WorkText = text;
+    }
+    TStringList list(true);
+    for (const std::string& name : names) {
+        list.Add(name);
+    }
+    const TLines digitVars = Concat({{""}, names});
+    TListingClient client;
+    const TSearchOutcome outcome =
+        RunDigitSearch({sentences, list, digitVars, 9, false, true, true}, client);
+    EXPECT_EQ(outcome.SolutionDigits, (TLines{"980360882", "980360991", "981240882", "981240991",
+                                              "982120882", "982120991", "983000882", "983000991"}));
+    EXPECT_EQ(client.Lines.size(), 8u * 12u);
+}
 
 // --- The compiled search against the interpreted one, event by event.
 
@@ -365,21 +603,9 @@ TRunRecord RunOnce(TSearchMode mode, const TProblem& problem, bool batch, bool s
     form.SearchMode = mode;
     form.BatchMode = batch;
     form.Stopfirst = stopfirst;
-    for (const std::string& text : problem.WorkTexts) {
-        TSentenceRec record;
-        record.WorkText = text;
-        form.Sentences.push_back(record);
-    }
-    for (const std::string& name : problem.Names) {
-        form.ProblemNames.Add(name);
-    }
-    form.DigitCount = problem.DigitCount;
+    LoadProblem(form, problem);
     TRunRecord record;
-    try {
-        record.Outcome = form.SearchSolutions() ? "solved" : "not solved";
-    } catch (const TEvalMathError& fault) {
-        record.Outcome = std::string("fault: ") + fault.what();
-    }
+    record.Outcome = form.SearchSolutions() ? "solved" : "not solved";
     record.Display = form.SentenceDisplayMemo.Lines;
     record.Log = host.Log;
     record.BusyAtBox = host.BusyAtBox;
@@ -408,15 +634,16 @@ const TLines Sides = {
     "AA+BB*2",
     "(AA+BB)*2 - CC",
     "BB/AA",
-    "CC / (DD - EE)",
+    "AA / (AA - 1)",
     "AA / 10 + BB / 10",
     "0.1+0.2",
-    "3 * (BB - CC) / 2",
+    "3 * (AA - 4) / 2",
     "100000000000000000000 * 100000000000000000000 * AA",
     "AA BB",
     "AA+",
     "-AA",
     "AA*(-BB)",
+    "AA(3/(AA-1))",
     "(AA",
     "AA)",
     "ZZ",
@@ -426,13 +653,15 @@ const TLines Sides = {
 };
 
 TEST(CompiledSearch, EveryPairOfSidesGivesTheSameLinesBoxesAndFaults) {
-    // One digit (DigitCount 0) keeps the whole table quick; BB to EE stay 0.
+    // One digit keeps the whole table quick; BB to EE are no digit variables.
     for (const std::string& left : Sides) {
-        for (const std::string& right : Sides) {
-            SCOPED_TRACE(left + " = " + right);
-            const TProblem problem{0, FiveNames, {left + " = " + right + " "}};
-            ExpectSameRuns(problem, false, false);
-            ExpectSameRuns(problem, true, false);
+        for (const char* relation : {" = ", " < ", " <> "}) {
+            for (const std::string& right : Sides) {
+                SCOPED_TRACE(left + relation + right);
+                const TProblem problem{1, FiveNames, {left + relation + right + " "}};
+                ExpectSameRuns(problem, false, false);
+                ExpectSameRuns(problem, true, false);
+            }
         }
     }
 }
@@ -447,14 +676,15 @@ TEST(CompiledSearch, WholeFiveDigitSearchesGiveTheSameLinesBoxesAndFaults) {
     const TCase cases[] = {
         {{"AA = EE - 2 "}, false, false, {}},
         {{"AA = BB = CC ", "AA = EE - 2 "}, false, false, {}},
-        {{"AA = EE - 2 ", "ZZ = 1 "}, false, false, {true, true, true, false}},
-        {{"ZZ = 1 ", "AA = EE - 2 "}, false, false, {true, true, true, false}},
+        {{"AA = EE - 2 ", "ZZ = 1 "}, false, false, {false}},
+        {{"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "}, false, false, {true, false}},
         {{"AA = EE - 2 ", "ZZ = 1 "}, true, false, {}},
         {{"AA = EE - 2 ", "DD = DD / (DD - 1) * (DD - 1) "}, false, false, {}},
         {{"AA + BB + CC + DD + EE = 40 ", "CC / (DD - EE) = 2 "}, false, false, {}},
         {{"AA / 10 + BB / 10 = CC / 10 ", "DD * 0.1 = EE / 10 "}, false, true, {}},
         {{"AA * BB * CC * DD * EE = 0.5 "}, false, false, {}},
         {{"AA+ = BB", "AA BB = 3 ", "EE - 2 = AA"}, false, false, {}},
+        {{"AA < EE ", "BB >= CC * 3 ", "DD <> EE - 1 ", "EE <= 4 "}, false, false, {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.WorkTexts.front());

@@ -1,0 +1,95 @@
+// What the two ways of searching share: the digits of the number and where
+// each goes among the evaluator's values, the solution listing, the outcome
+// and the progress reports. Internal to the search.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "eval/UCompiledExpr.h"
+#include "search/UEquationText.h"
+#include "search/USearch.h"
+
+// How much work (candidates or prefixes) the search does between two calls
+// of the client's Progress.
+inline constexpr std::int64_t ProgressInterval = std::int64_t{1} << 16;
+
+// One equation or relation whose sides can both be evaluated, converted.
+struct TCompiledCheck {
+    TCompiledExpr Left;
+    TCompiledExpr Right;
+    TRelation Relation;
+    int Level; // how many leading digits must be fixed before it can be checked
+};
+
+class TSearchRun {
+public:
+    // digitSlots[p]: where digit p goes in the value array (the spare slot,
+    // past the evaluator's variables, when no variable takes it);
+    // nameDigits[i]: the digit that name i shows, or -1 for none.
+    TSearchRun(const TSearchRequest& request, TSearchClient& client, int length,
+               std::vector<int> digitSlots, std::vector<int> nameDigits, std::size_t valueCount);
+
+    const int Length;
+    const std::int64_t First;      // the lowest candidate, 10 ^ (Length - 1)
+    const std::int64_t Candidates; // 9 * First
+    std::array<int, MaxDigitCount> Digits{};
+    std::vector<float> Values;
+
+    // Sets digit position to digit, in Digits and in its value slot.
+    void SetDigit(int position, int digit) {
+        Digits[static_cast<std::size_t>(position)] = digit;
+        Values[static_cast<std::size_t>(DigitSlots[static_cast<std::size_t>(position)])] =
+            static_cast<float>(digit);
+    }
+
+    // Lists the current number; false when the search is over.
+    bool Found();
+    // Tells the client that done of the candidates are dealt with; false
+    // when it stops the search, which then closes the listing.
+    bool ReportProgress(std::int64_t done);
+
+    TSearchOutcome Outcome;
+
+private:
+    const TSearchRequest& Request;
+    TSearchClient& Client;
+    std::vector<int> DigitSlots;
+    std::vector<int> NameDigits;
+    std::vector<std::string> LinePrefixes;
+};
+
+// Every candidate in increasing order, each checked on every equation in
+// record order. check(run) says whether the current candidate passes.
+template <class TCheckFn> void RunPlainSearch(TSearchRun& run, TCheckFn&& check) {
+    for (int p = 0; p < run.Length; ++p) {
+        run.SetDigit(p, p == 0 ? 1 : 0);
+    }
+    for (std::int64_t done = 0; done < run.Candidates; ++done) {
+        if ((done & (ProgressInterval - 1)) == 0 && done != 0 && !run.ReportProgress(done))
+            [[unlikely]] {
+            return;
+        }
+        if (check(run) && !run.Found()) [[unlikely]] {
+            return;
+        }
+        if (done + 1 < run.Candidates) {
+            // Counting up in place; never past the last candidate.
+            int position = run.Length - 1;
+            while (run.Digits[static_cast<std::size_t>(position)] == 9) {
+                run.SetDigit(position, 0);
+                --position;
+            }
+            run.SetDigit(position, run.Digits[static_cast<std::size_t>(position)] + 1);
+        }
+    }
+}
+
+// The converted checks over every candidate in turn.
+void RunPlainCompiled(TSearchRun& run, const std::vector<TCompiledCheck>& checks);
+
+// The digits fixed from the first, each check made as soon as the digits it
+// reads are fixed; a prefix that fails one is left with all its candidates.
+void RunPrunedSearch(TSearchRun& run, const std::vector<TCompiledCheck>& checks);

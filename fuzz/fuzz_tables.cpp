@@ -2,12 +2,14 @@
 // word lists must look like after any load: the sorted lists in order, the
 // name=value lists without repeated names or empty values, the key lists
 // within the key buffer, the values within the value buffer, the digit
-// variable names taken from DigitNames; and that loading the same file a
-// second time changes nothing. Any breach aborts. Reading a section costs
-// about the square of its entries, so under libFuzzer only the first
-// InputCap bytes and lines of an input are read: room for a value cut at the
-// value buffer, not for thousands of keys (the committed seeds that fill the
-// key buffer are replayed whole).
+// variable names taken from DigitNames; that loading the same file a
+// second time changes nothing; and that a parse pass over a problem that
+// states its digit count and uses place names ends in a record for every
+// phrase or a fault of the kind that ends a command. Any breach aborts.
+// Reading a section costs about the square of its entries, so under
+// libFuzzer only the first InputCap bytes and lines of an input are read:
+// room for a value cut at the value buffer, not for thousands of keys (the
+// committed seeds that fill the key buffer are replayed whole).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "app/UForm1.h"
 #include "fuzz/UInputCap.h"
 #include "parse/UIniFile.h"
+#include "parse/UParseErrors.h"
 #include "parse/UTextOps.h"
 #include "tests/UScriptedHost.h"
 
@@ -93,9 +96,9 @@ void CheckNameValues(const TStringList& list) {
 
 // Every word list a tables file fills.
 std::vector<const TStringList*> Lists(const TForm1& form) {
-    return {&form.FirstWords, &form.UnNeeded,     &form.Capitalize,
-            &form.Numbers,    &form.DigitNames,   &form.Denominators,
-            &form.OpWords,    &form.ClauseBreaks, &form.ClauseVerbs};
+    return {&form.FirstWords,  &form.UnNeeded,        &form.Capitalize, &form.Numbers,
+            &form.DigitNames,  &form.Denominators,    &form.OpWords,    &form.ClauseBreaks,
+            &form.ClauseVerbs, &form.DigitCountWords, &form.PlaceNames};
 }
 
 struct TSnapshot {
@@ -132,8 +135,13 @@ void Check(const TForm1& form) {
     CheckNameValues(form.DigitNames);
     CheckNameValues(form.Denominators);
     CheckNameValues(form.OpWords);
-    static const char* const positions[] = {"first", "second", "third", "fourth", "fifth", "sixth"};
-    for (int p = 0; p < 6; ++p) {
+    CheckSorted(form.DigitCountWords, "DigitCount out of order");
+    CheckSorted(form.PlaceNames, "PlaceNames out of order");
+    CheckNameValues(form.DigitCountWords);
+    CheckNameValues(form.PlaceNames);
+    static const char* const positions[] = {"first", "second",  "third",  "fourth", "fifth",
+                                            "sixth", "seventh", "eighth", "ninth"};
+    for (int p = 0; p < 9; ++p) {
         for (int i = 0; i < form.DigitNames.Count(); ++i) {
             if (form.DigitNames.Names(i) == positions[p] &&
                 form.DigitVarNames[static_cast<std::size_t>(p + 1)] !=
@@ -143,6 +151,30 @@ void Check(const TForm1& form) {
         }
     }
 }
+// A problem that gives every section something to act on: counts stated
+// in several wordings (the second differing), place names, digit names.
+const std::vector<std::string> Problem = {
+    "I am a five-digit number. The number has 6 digits.",
+    "The ten thousands digit is the units digit plus 2.",
+    "The hundreds digit, the first and the last digit sum to 12.",
+    "Its tens digit is twice the thousands digit. What am I?"};
+
+// Every phrase became a record, the count is one a phrase can state, and
+// each digit name came from a non-empty position name.
+void CheckParse(const TForm1& form) {
+    if (form.Sentences.size() < 7) { // clause boundaries may cut more
+        Fail("a parse pass lost phrases");
+    }
+    if (form.DigitCount < 0 || form.DigitCount > 9) {
+        Fail("a digit count outside 0 to 9");
+    }
+    for (int i = 0; i < form.ProblemNames.Count(); ++i) {
+        if (form.ProblemNames[i].empty()) {
+            Fail("the empty text became a name");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -169,5 +201,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(Take(form) == first)) {
         Fail("loading the same file twice changed the lists");
     }
+    form.TablesLoaded = true;
+    form.BatchMode = true;
+    form.problem.Lines = Problem;
+    try {
+        form.ParseProblem();
+    } catch (const TTableGrowthError&) {
+        return 0; // a runaway table ends the command, as it should
+    } catch (const TConvertError&) {
+        return 0;
+    } catch (const TDigitRangeError&) {
+        return 0;
+    } catch (const TListIndexError&) {
+        return 0;
+    }
+    CheckParse(form);
     return 0;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "parse/UKeyMatcher.h"
 #include "parse/USentences.h"
 #include "parse/UStringList.h"
+#include "parse/UWordTable.h"
 
 class TParseState {
 public:
@@ -25,8 +27,12 @@ public:
     TStringList DigitNames;
     TStringList Denominators;
     TStringList OpWords;
-    // Variable names of the digit positions first to sixth, at 1 to 6.
-    std::array<std::string, 7> DigitVarNames;
+    // Optional sections: phrases that state the digit count (phrase=count),
+    // and place-value words (word=position counted from the right).
+    TStringList DigitCountWords;
+    TStringList PlaceNames;
+    // Variable names of the digit positions first to ninth, at 1 to 9.
+    std::array<std::string, 10> DigitVarNames;
 
     // --- the optional tables of splitting: where a phrase holds two clauses
     // (see TClauseBreaker)
@@ -46,6 +52,13 @@ public:
     // Rebuilds Sentences from the problem lines and empties ProblemNames.
     void SplitSentences(const std::vector<std::string>& lines);
 
+    // With a DigitCount section: the count the problem states, read over all
+    // its phrases before the first is parsed, sets DigitCount (0 when none
+    // states one) and brings in the digit names. Returns the notes for the
+    // trace (a phrase stating another count than the first). Without the
+    // section it does nothing, and cleaning finds the count as it always did.
+    std::vector<std::string> ReadDigitCount();
+
     // The stages, each on the record at the given index of Sentences.
     void CleanSentence(int index);
     bool FindNames(int index);
@@ -61,4 +74,34 @@ public:
     // table value, with the growth counted first.
     std::string ReplaceTableValue(int index, const std::string& text, const std::string& name,
                                   const std::string& value, const char* table);
+
+    // --- cleaning's view of the tables
+    // Cleaning works only on the UnNeeded and DigitNames keys found in a
+    // phrase; PlainCleaning runs every key over every phrase instead, the
+    // reference that tests and benchmarks compare with.
+    bool PlainCleaning = false;
+
+private:
+    // Keys folded once, with a matcher over them; rebuilt when the list
+    // changes.
+    struct TFoldedKeys {
+        std::uint64_t Built = ~std::uint64_t{0};
+        std::vector<std::string> Keys;
+        std::vector<std::string> Values; // DigitNames: the value and its fold
+        std::vector<std::string> FoldedValues;
+        std::vector<int> EmptyKeys; // act without occurring
+        TKeyMatcher Matcher;
+        std::vector<char> Waiting; // scratch: the keys queued for a phrase
+    };
+    const TFoldedKeys& FoldedKeys(TFoldedKeys& keys, const TStringList& list, bool nameValue);
+    std::string StrikeUnNeeded(int index, std::string text);
+    std::string ReplaceDigitNames(int index, std::string text);
+    std::string ReplacePlaceNames(int index, std::string text);
+    void StrikeDigitCount(int index, std::string& text);
+    void BringInDigitNames(int count);
+
+    TFoldedKeys UnNeededKeys;
+    TFoldedKeys DigitNameKeys;
+    TWordTable CountTable;
+    TWordTable PlaceTable;
 };

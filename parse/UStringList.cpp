@@ -1,6 +1,7 @@
 #include "parse/UStringList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "parse/UTextOps.h"
 
@@ -26,6 +27,13 @@ bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CompareText(a, b) == 0;
 }
 
+void TStringList::Touch() {
+    // One counter for all lists, so that a list assigned from another never
+    // meets a generation that was built from different texts.
+    static std::atomic<std::uint64_t> last{0};
+    Stamp = ++last;
+}
+
 void TStringList::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) {
         throw TListIndexError(index);
@@ -40,6 +48,7 @@ const std::string& TStringList::Get(int index) const {
 void TStringList::Put(int index, const std::string& text) {
     CheckIndex(index);
     Items[static_cast<std::size_t>(index)].Text = text;
+    Touch();
 }
 
 std::int64_t TStringList::GetObject(int index) const {
@@ -53,6 +62,7 @@ void TStringList::PutObject(int index, std::int64_t object) {
 }
 
 int TStringList::Add(const std::string& text, std::int64_t object) {
+    Touch();
     if (!Sorted) {
         Items.push_back({text, object});
         return Count() - 1;
@@ -70,14 +80,17 @@ void TStringList::Insert(int index, const std::string& text, std::int64_t object
         throw TListIndexError(index);
     }
     Items.insert(Items.begin() + index, TItem{text, object});
+    Touch();
 }
 
 void TStringList::Delete(int index) {
     CheckIndex(index);
     Items.erase(Items.begin() + index);
+    Touch();
 }
 
 void TStringList::Sort() {
+    Touch();
     std::stable_sort(Items.begin(), Items.end(), [](const TItem& a, const TItem& b) {
         return CompareText(a.Text, b.Text) < 0;
     });
@@ -156,5 +169,6 @@ void TStringList::SetValue(const std::string& name, const std::string& value) {
         Put(index, name + "=" + value);
     } else {
         Items.push_back({name + "=" + value, 0});
+        Touch();
     }
 }

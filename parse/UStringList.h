@@ -43,7 +43,10 @@ public:
     int Add(const std::string& text, std::int64_t object = 0);
     void Insert(int index, const std::string& text, std::int64_t object = 0);
     void Delete(int index);
-    void Clear() { Items.clear(); }
+    void Clear() {
+        Items.clear();
+        Touch();
+    }
     void Reserve(int count) { Items.reserve(static_cast<std::size_t>(count)); }
     void Sort();
 
@@ -64,9 +67,16 @@ public:
     bool IsSorted() const { return Sorted; }
     const std::vector<TItem>& All() const { return Items; }
 
+    // Changes with every change of the texts, and no two lists share one:
+    // what is derived from a list (folded keys, a matcher) is rebuilt when
+    // the list's generation is no longer the one it was built from.
+    std::uint64_t Generation() const { return Stamp; }
+
 private:
     void CheckIndex(int index) const;
+    void Touch();
 
     std::vector<TItem> Items;
     bool Sorted = false;
+    std::uint64_t Stamp = 0; // 0 only while the list has never changed: empty
 };

@@ -42,11 +42,11 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "Capitalize", Capitalize, true);
     MergeNameValues(ini, "Numbers", Numbers, true);
     if (MergeNameValues(ini, "DigitNames", DigitNames, true)) {
-        static const char* const positions[] = {"first",  "second", "third",
-                                                "fourth", "fifth",  "sixth"};
+        static const char* const positions[] = {"first", "second",  "third",  "fourth", "fifth",
+                                                "sixth", "seventh", "eighth", "ninth"};
         for (int i = 0; i < DigitNames.Count(); ++i) {
             const std::string name = DigitNames.Names(i);
-            for (int p = 0; p < 6; ++p) {
+            for (int p = 0; p < 9; ++p) {
                 if (name == positions[p]) { // exact letter case
                     DigitVarNames[static_cast<std::size_t>(p + 1)] = DigitNames.ValueFromIndex(i);
                 }
@@ -57,4 +57,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "OpWords", OpWords, false);
     ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false);
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false);
+    // Sections that older tables files do not have; read like Numbers.
+    MergeNameValues(ini, "DigitCount", DigitCountWords, true);
+    MergeNameValues(ini, "PlaceNames", PlaceNames, true);
 }

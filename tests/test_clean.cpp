@@ -2,7 +2,10 @@
 // contractions and the "'s" rule.
 #include <gtest/gtest.h>
 
+#include "UScriptedHost.h"
+#include "UTempDir.h"
 #include "UTestText.h"
+#include "app/UForm1.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
@@ -113,4 +116,290 @@ TEST(CleanSentence, RunawayGrowthThroughDigitNamesIsAFault) {
                      "than 16777216 characters");
     }
     EXPECT_EQ(state.Sentences[1].WorkText, "is j ");
+}
+
+namespace {
+// --- cleaning works only on the keys a phrase holds -----------------------
+
+void ExpectSameClean(TParseState& state, const std::string& line, const std::string& title) {
+    state.SplitSentences({line});
+    if (state.Sentences.empty()) {
+        return;
+    }
+    const TSentenceRec split = state.Sentences[0];
+    state.PlainCleaning = true;
+    state.CleanSentence(0);
+    const TSentenceRec plain = state.Sentences[0];
+    state.Sentences[0] = split;
+    state.PlainCleaning = false;
+    state.CleanSentence(0);
+    const TSentenceRec& fast = state.Sentences[0];
+    EXPECT_EQ(fast.WorkText, plain.WorkText) << title << ": " << line;
+    EXPECT_EQ(Items(fast.Words), Items(plain.Words)) << title << ": " << line;
+    ASSERT_EQ(fast.Explain.size(), plain.Explain.size()) << title << ": " << line;
+    for (std::size_t i = 0; i < fast.Explain.size(); ++i) {
+        EXPECT_EQ(fast.Explain[i].Key, plain.Explain[i].Key) << title << ": " << line;
+        EXPECT_EQ(fast.Explain[i].Value, plain.Explain[i].Value) << title << ": " << line;
+    }
+}
+} // namespace
+
+// Striking a word or putting in a value can form a key that the phrase did
+// not hold; a key whose turn is still to come must then act.
+TEST(CleanSentence, KeysFormedByEarlierKeysStillAct) {
+    const struct {
+        const char* Title;
+        std::string Tables;
+        std::string Line;
+        TLines Words;
+    } cases[] = {
+        {"a strike forms a leading key", "[UnNeeded]\nbc=\nq d=\n", "q bcd e", {"e"}},
+        {"a strike forms an inner key", "[UnNeeded]\nbc=\nd e=\n", "x bcd e y", {"x", "y"}},
+        {"a value forms a later name", "[DigitNames]\nab=X\nxc=Q\n", "abc", {"Q"}},
+        {"a value holds a later name", "[DigitNames]\nab=zzy\nzy=W\n", "ab", {"zW"}},
+        {"a name is not searched in its own value", "[DigitNames]\nab=aab\n", "ab", {"aab"}},
+        {"repeated keys act in turn", "[UnNeeded]\nab=\nx=\nab=\n", "x abab", {"x"}},
+    };
+    for (const auto& c : cases) {
+        TParseState state;
+        state.LoadTablesContent(c.Tables);
+        ExpectSameClean(state, c.Line, c.Title);
+        EXPECT_EQ(Items(state.Sentences[0].Words), c.Words) << c.Title;
+    }
+}
+
+// The fast cleaning against the plain one over phrases and tables drawn
+// from a few letters, so that keys meet, overlap and form one another.
+TEST(CleanSentence, GivesWhatEveryKeyOverEveryPhraseGives) {
+    std::uint32_t seed = 12345;
+    const auto next = [&](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const auto draw = [&](std::size_t length, const char* letters) {
+        std::string s;
+        const std::size_t n = std::char_traits<char>::length(letters);
+        for (std::size_t i = 0; i < length; ++i) {
+            s.push_back(letters[next(static_cast<std::uint32_t>(n))]);
+        }
+        return s;
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::string tables = "[UnNeeded]\n";
+        for (int k = 0, n = 1 + static_cast<int>(next(6)); k < n; ++k) {
+            tables += draw(1 + next(3), "abAB ") + "=\n";
+        }
+        tables += "[DigitNames]\n";
+        for (int k = 0, n = static_cast<int>(next(5)); k < n; ++k) {
+            tables += draw(1 + next(3), "abcB") + "=" + draw(next(4), "abcX ") + "\n";
+        }
+        TParseState state;
+        state.LoadTablesContent(tables);
+        for (int p = 0; p < 5; ++p) {
+            ExpectSameClean(state, draw(next(24), "abcAB  "), tables);
+        }
+    }
+}
+
+// --- the digit count as people state it ------------------------------------
+
+namespace {
+const std::string CountTables = "[UnNeeded]\nthe=\ndigit=\n"
+                                "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\n"
+                                "fifth=EE\nsixth=FF\nseventh=GG\neighth=HH\nninth=II\n"
+                                "[DigitCount]\nfive digit=5\n5 digit=5\nhas six digits=6\n"
+                                "six-digit number=6\nNINE DIGIT=9\none digit=1\nten digit=10\n"
+                                "odd digit=x\n";
+
+// The problem through the count reading and the cleaning of each phrase
+// that is no comment or question, as the parse pass runs them.
+struct TCounted {
+    TParseState State;
+    std::vector<std::string> Notes;
+    std::vector<TLines> Words; // of each record after cleaning
+    TCounted(const std::string& tables, const TLines& lines, int countBefore) {
+        State.LoadTablesContent(tables);
+        State.SplitSentences(lines);
+        State.DigitCount = countBefore;
+        Notes = State.ReadDigitCount();
+        for (std::size_t i = 0; i < State.Sentences.size(); ++i) {
+            const TSentenceRec& rec = State.Sentences[i];
+            if (!rec.IsComment && rec.RawText.back() != '?') {
+                State.CleanSentence(static_cast<int>(i));
+            }
+            Words.push_back(Items(rec.Words));
+        }
+    }
+};
+} // namespace
+
+TEST(ReadDigitCount, FindsTheCountAnywhereInTheProblem) {
+    const TLines five = {"AA", "BB", "CC", "DD", "EE"};
+    const struct {
+        const char* Title;
+        TLines Lines;
+        int Count;
+        TLines Names;
+        std::vector<TLines> Words;
+        std::vector<std::string> Notes;
+    } cases[] = {
+        {"in a question, any case, with a hyphen",
+         {"What 5-Digit number has 3 first?"},
+         5,
+         five,
+         {{"What", "5", "Digit", "number", "has", "3", "first"}},
+         {}},
+        {"stated last, it holds for the phrases before",
+         {"The first is 3.", "The number has six digits."},
+         6,
+         {"AA", "BB", "CC", "DD", "EE", "FF"},
+         {{"AA", "is", "3"}, {"number"}},
+         {}},
+        {"a phrase that only states the count leaves nothing",
+         {"Five digit.", "first is 4."},
+         5,
+         five,
+         {{}, {"AA", "is", "4"}},
+         {}},
+        {"the first of two counts holds, and the trace says so",
+         {"A five-digit number.", "It has six digits.", "A six-digit number."},
+         5,
+         five,
+         {{"A", "number"}, {"It"}, {"A"}},
+         {"Sentence #2 states 6 digits; sentence #1 stated 5 first, and 5 holds",
+          "Sentence #3 states 6 digits; sentence #1 stated 5 first, and 5 holds"}},
+        {"up to nine digits",
+         {"A nine digit code."},
+         9,
+         {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"},
+         {{"A", "code"}},
+         {}},
+        {"whole words only",
+         {"It has six digitsx and fived digit."},
+         0,
+         {},
+         {{"It", "has", "six", "sx", "and", "fived"}},
+         {}},
+        {"counts outside 2 to 9 are no entries",
+         {"A one digit or ten digit x."},
+         0,
+         {},
+         {{"A", "one", "or", "ten", "x"}},
+         {}},
+        {"with the section, the opening of old is plain words",
+         {"Find a seven digit number where x."},
+         0,
+         {},
+         {{"Find", "a", "seven", "number", "where", "x"}},
+         {}},
+        {"comments state nothing", {"// a five digit note.", "x."}, 0, {}, {{}, {"x"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TCounted t(CountTables, c.Lines, 4);
+        EXPECT_EQ(t.State.DigitCount, c.Count);
+        EXPECT_EQ(Items(t.State.ProblemNames), c.Names);
+        EXPECT_EQ(t.Words, c.Words);
+        EXPECT_EQ(t.Notes, c.Notes);
+    }
+}
+
+// Tables without the section read the count as they always did: nothing
+// before the phrases, the opening of old in the phrase that holds it.
+TEST(ReadDigitCount, WithoutTheSectionChangesNothing) {
+    TCounted t(Tables, {"The first is 3.", "Find a five digit number where x."}, 4);
+    EXPECT_TRUE(t.Notes.empty());
+    EXPECT_EQ(t.State.DigitCount, 5);
+    EXPECT_EQ(t.Words, (std::vector<TLines>{{"AA", "is", "3"}, {"where", "x"}}));
+    TCounted none(Tables, {"It has six digits."}, 4);
+    EXPECT_EQ(none.State.DigitCount, 4) << "no count stated keeps the one before";
+}
+
+// --- place names -------------------------------------------------------
+
+TEST(CleanSentence, PlaceNamesFollowTheDigitCount) {
+    const std::string tables = CountTables +
+                               "[PlaceNames]\nunits=1\nones=1\ntens=2\nhundreds=3\nthousands=4\n"
+                               "ten thousands=5\nhundred-thousands=6\nmillions=7\nbad=x\n"
+                               "zero=0\n";
+    const struct {
+        const char* Title;
+        std::string Line;
+        int Count;
+        TLines Words;
+    } cases[] = {
+        {"five digits", "the ten thousands digit is the units digit", 5, {"AA", "is", "EE"}},
+        {"six digits", "the ten thousands digit is the units digit", 6, {"BB", "is", "FF"}},
+        {"the longest key first", "thousands and ten thousands", 5, {"BB", "and", "AA"}},
+        {"any case, and the hyphen of the split", "Hundred-Thousands Tens", 6, {"AA", "EE"}},
+        {"a place the number lacks keeps its words",
+         "hundred thousands or millions",
+         5,
+         {"hundred", "thousands", "or", "millions"}},
+        {"whole words only", "tenths unitsx", 5, {"tenths", "unitsx"}},
+        {"no count, no places", "the units digit", 0, {"units"}},
+        {"a count the tables cannot name keeps its words", "the units digit", 9, {"II"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(tables);
+        state.SplitSentences({c.Line});
+        state.DigitCount = c.Count;
+        state.CleanSentence(0);
+        EXPECT_EQ(Items(state.Sentences[0].Words), c.Words);
+    }
+    TParseState unnamed;
+    unnamed.LoadTablesContent(tables);
+    unnamed.DigitVarNames[2] = "";
+    unnamed.SplitSentences({"tens ones"});
+    unnamed.DigitCount = 3;
+    unnamed.CleanSentence(0);
+    EXPECT_EQ(Items(unnamed.Sentences[0].Words), (TLines{"tens", "CC"}))
+        << "a position without a name keeps its words";
+}
+
+// What acted on a phrase, in the order it acted.
+TEST(CleanSentence, RecordsTheEntriesThatActed) {
+    TParseState state;
+    state.LoadTablesContent(CountTables + "[PlaceNames]\nunits=1\n");
+    state.SplitSentences({"The units digit of a five-digit number is the first."});
+    ASSERT_TRUE(state.ReadDigitCount().empty());
+    state.CleanSentence(0);
+    const std::vector<TExplainEntry>& explain = state.Sentences[0].Explain;
+    std::vector<TLines> seen;
+    for (const TExplainEntry& e : explain) {
+        seen.push_back({e.Stage, e.Key, e.Value});
+    }
+    EXPECT_EQ(seen, (std::vector<TLines>{{"digit count", "five digit", "5"},
+                                         {"unneeded", "the", ""},
+                                         {"unneeded", "digit", ""},
+                                         {"place name", "units", "EE"},
+                                         {"digit name", "first", "AA"}}));
+    EXPECT_EQ(Items(state.Sentences[0].Words), (TLines{"EE", "of", "a", "number", "is", "AA"}));
+}
+
+// Through the parse pass: the notes come before the first phrase; a
+// problem read with old tables shows no line more.
+TEST(ParseProblem, ShowsTheCountNotesFirst) {
+    TScriptedHost host;
+    TTempDir dir;
+    TForm1 form(host, dir.Dir());
+    form.TablesLoaded = form.LoadTables(dir.Write("tables.ini", CountTables));
+    form.problem.Lines = {"A five digit number.", "It has six digits."};
+    ASSERT_TRUE(form.ParseProblem());
+    const TLines& shown = form.SentenceDisplayMemo.Lines;
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(TLines(shown.begin(), shown.begin() + 3),
+              (TLines{"Sentence #2 states 6 digits; sentence #1 stated 5 first, and 5 holds", "",
+                      "Sentence #1"}));
+    EXPECT_EQ(form.DigitCount, 5);
+
+    TForm1 old(host, dir.Dir());
+    old.TablesLoaded = old.LoadTables(dir.Write("old.ini", Tables));
+    old.problem.Lines = {"Find a six digit number where x."};
+    ASSERT_TRUE(old.ParseProblem());
+    EXPECT_EQ(old.SentenceDisplayMemo.Lines,
+              (TLines{"", "Sentence #1", "After removing unneeded words, etc.", "     \"where x\"",
+                      "Sentence ignored - No names"}));
 }

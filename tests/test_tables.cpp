@@ -89,6 +89,27 @@ TEST(LoadTables, DigitVarNamesComeOnlyFromExactLowerCaseKeys) {
 
     state.LoadTablesContent("[Numbers]\none=1\n");
     EXPECT_EQ(state.DigitVarNames[3], "CC") << "no DigitNames section, no change";
+
+    state.LoadTablesContent("[DigitNames]\nseventh=GG\neighth=HH\nninth=II\ntenth=JJ\n");
+    EXPECT_EQ(state.DigitVarNames[7], "GG");
+    EXPECT_EQ(state.DigitVarNames[8], "HH");
+    EXPECT_EQ(state.DigitVarNames[9], "II");
+}
+
+// The two optional sections merge and sort like Numbers; tables without
+// them leave their lists empty.
+TEST(LoadTables, DigitCountAndPlaceNamesMergeLikeNumbers) {
+    TParseState state;
+    state.LoadTablesContent("[Numbers]\none=1\n");
+    EXPECT_TRUE(state.DigitCountWords.Empty());
+    EXPECT_TRUE(state.PlaceNames.Empty());
+    state.LoadTablesContent("[digitcount]\nsix digit=6\nfive digit=5\n"
+                            "[PlaceNames]\ntens=2\nunits=1\n");
+    EXPECT_EQ(Items(state.DigitCountWords), (TLines{"five digit=5", "six digit=6"}));
+    EXPECT_EQ(Items(state.PlaceNames), (TLines{"tens=2", "units=1"}));
+    state.LoadTablesContent("[DigitCount]\nSIX DIGIT=\nhas 7 digits=7\n");
+    EXPECT_EQ(Items(state.DigitCountWords), (TLines{"five digit=5", "has 7 digits=7"}));
+    EXPECT_EQ(Items(state.PlaceNames), (TLines{"tens=2", "units=1"}));
 }
 
 TEST(LoadTables, FilesWithoutUsableSectionsChangeNothing) {

@@ -55,6 +55,7 @@ TIniFile::TIniFile(std::string_view content) {
             return;
         }
         const std::string_view value = Unquote(TrimBlanks(line.substr(eq + 1)));
+        current->FirstByKey.emplace(LowerCase(key), current->Entries.size());
         current->Entries.push_back({std::string(key), std::string(value)});
     });
 }
@@ -86,15 +87,22 @@ std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) con
     return keys;
 }
 
+std::vector<std::string> TIniFile::ReadAllSectionKeys(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const TSection* s = FindSection(section)) {
+        for (const TEntry& e : s->Entries) {
+            keys.push_back(e.Key);
+        }
+    }
+    return keys;
+}
+
 std::string TIniFile::ReadValue(std::string_view section, std::string_view key) const {
     const TSection* s = FindSection(section);
     if (s == nullptr) {
         return {};
     }
-    for (const TEntry& e : s->Entries) {
-        if (SameText(e.Key, key)) {
-            return e.Value.substr(0, ValueBufferSize - 1);
-        }
-    }
-    return {};
+    const auto at = s->FirstByKey.find(LowerCase(key));
+    return at == s->FirstByKey.end() ? std::string()
+                                     : s->Entries[at->second].Value.substr(0, ValueBufferSize - 1);
 }

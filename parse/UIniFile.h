@@ -20,6 +20,9 @@ public:
     // The keys of a section in file order, repeated keys included, as many as
     // fit the key buffer (the last one possibly cut short).
     std::vector<std::string> ReadSectionKeys(std::string_view section) const;
+    // All the keys of a section, for the sections the key buffer never
+    // applied to.
+    std::vector<std::string> ReadAllSectionKeys(std::string_view section) const;
     // The value of the first entry of the section with that key, empty when
     // absent, cut to ValueBufferSize - 1 characters.
     std::string ReadValue(std::string_view section, std::string_view key) const;
@@ -32,6 +35,9 @@ private:
     struct TSection {
         std::string Name;
         std::vector<TEntry> Entries;
+        // The first entry of each folded key, so that reading every value
+        // of a long section stays linear.
+        std::unordered_map<std::string, std::size_t> FirstByKey;
     };
     const TSection* FindSection(std::string_view name) const;
 

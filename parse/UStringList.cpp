@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <unordered_map>
 
 #include "parse/UTextOps.h"
 
@@ -171,4 +173,57 @@ void TStringList::SetValue(const std::string& name, const std::string& value) {
         Items.push_back({name + "=" + value, 0});
         Touch();
     }
+}
+
+void TStringList::MergeValues(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    // The items by folded name (the first of a name, as IndexOfName finds
+    // it); a deleted item leaves a gap that is closed at the end.
+    std::vector<std::optional<TItem>> items(Items.begin(), Items.end());
+    std::unordered_map<std::string, std::size_t> byName;
+    bool repeatedNames = false; // only in a list filled by hand
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& text = items[i]->Text;
+        const std::size_t eq = text.find('=');
+        if (eq != std::string::npos &&
+            !byName.emplace(LowerCase(std::string_view(text).substr(0, eq)), i).second) {
+            repeatedNames = true;
+        }
+    }
+    for (const auto& [name, value] : pairs) {
+        const std::string folded = LowerCase(name);
+        const auto at = byName.find(folded);
+        if (value.empty()) {
+            if (at != byName.end()) {
+                items[at->second].reset();
+                byName.erase(at);
+                // A later item of the same name is the first one now.
+                for (std::size_t i = 0; repeatedNames && i < items.size(); ++i) {
+                    if (!items[i]) {
+                        continue;
+                    }
+                    const std::string& text = items[i]->Text;
+                    const std::size_t eq = text.find('=');
+                    if (eq != std::string::npos &&
+                        SameText(std::string_view(text).substr(0, eq), name)) {
+                        byName.emplace(folded, i);
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        if (at != byName.end()) {
+            items[at->second]->Text = name + "=" + value;
+        } else {
+            byName.emplace(folded, items.size());
+            items.push_back(TItem{name + "=" + value, 0});
+        }
+    }
+    Items.clear();
+    for (std::optional<TItem>& item : items) {
+        if (item) {
+            Items.push_back(std::move(*item));
+        }
+    }
+    Touch();
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Raised for an index outside the list; ends the running command.
@@ -63,6 +64,9 @@ public:
     // An empty value deletes the item of that name; otherwise the item is
     // replaced in place or appended.
     void SetValue(const std::string& name, const std::string& value);
+    // SetValue for each pair in turn, in time linear in the list and the
+    // pairs.
+    void MergeValues(const std::vector<std::pair<std::string, std::string>>& pairs);
 
     bool IsSorted() const { return Sorted; }
     const std::vector<TItem>& All() const { return Items; }

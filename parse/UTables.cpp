@@ -17,15 +17,22 @@ void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bo
     }
 }
 
-// Returns whether the section had any entries.
-bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list, bool sort) {
-    const std::vector<std::string> keys = ini.ReadSectionKeys(section);
+// Returns whether the section had any entries. The sections older tables
+// files do not have are read whole, not through the key buffer: a section
+// that lost its last entries without a word would mislead its writer.
+bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list, bool sort,
+                     bool whole = false) {
+    const std::vector<std::string> keys =
+        whole ? ini.ReadAllSectionKeys(section) : ini.ReadSectionKeys(section);
     if (keys.empty()) {
         return false;
     }
+    std::vector<std::pair<std::string, std::string>> pairs;
+    pairs.reserve(keys.size());
     for (const std::string& key : keys) {
-        list.SetValue(key, ini.ReadValue(section, key));
+        pairs.emplace_back(key, ini.ReadValue(section, key));
     }
+    list.MergeValues(pairs);
     if (sort) {
         list.Sort();
     }
@@ -57,7 +64,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "OpWords", OpWords, false);
     ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false);
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false);
-    // Sections that older tables files do not have; read like Numbers.
-    MergeNameValues(ini, "DigitCount", DigitCountWords, true);
-    MergeNameValues(ini, "PlaceNames", PlaceNames, true);
+    // Sections that older tables files do not have; merged like Numbers.
+    MergeNameValues(ini, "DigitCount", DigitCountWords, true, true);
+    MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
 }

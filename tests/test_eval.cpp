@@ -105,6 +105,33 @@ TOutcome Faults(const std::string& fault) {
     return {false, std::nullopt, "", fault};
 }
 
+// What the random agreement tests reached, so that they can check they reached
+// every kind of outcome.
+struct TTally {
+    int Values = 0;
+    int Rejections = 0;
+    int Faults = 0;
+};
+
+// Evaluates expression both ways for sets of new values, each drawn from pick,
+// and fails at the first disagreement.
+template <class TPick>
+void ExpectAgreement(const std::string& expression, int sets, TTally& tally, TPick pick) {
+    TEval eval = MakeEval();
+    const TCompiledExpr compiled(eval, expression);
+    for (int set = 0; set < sets; ++set) {
+        for (TEval::TVariable& variable : eval.Variables) {
+            variable.Value = pick();
+        }
+        const TOutcome direct = EvaluateDirect(eval, expression);
+        ASSERT_EQ(EvaluateCompiled(compiled, ValuesOf(eval)), direct)
+            << "expression \"" << expression << "\"";
+        tally.Values += direct.Result;
+        tally.Rejections += !direct.Result && direct.Fault.empty();
+        tally.Faults += !direct.Fault.empty();
+    }
+}
+
 std::string PostfixText(const TEval& eval) {
     std::string text;
     for (const TEval::TPostfixEntry& entry : eval.Postfix) {
@@ -543,7 +570,7 @@ TEST(EvalCompiled, AgreesWithEvaluateOnRandomExpressions) {
                                         1e-40f,    1e-30f, 1e30f, 3e38f,      -3e38f, FLT_MAX,
                                         0x1p-149f, 7.0f,   -5.0f, 16777216.0f};
 
-    int values = 0, rejections = 0, faults = 0;
+    TTally tally;
     for (int round = 0; round < 3000; ++round) {
         std::string expression = generate(1 + static_cast<int>(pick(5)));
         const std::size_t edits = pick(4) == 0 ? 1 + pick(3) : 0;
@@ -555,25 +582,17 @@ TEST(EvalCompiled, AgreesWithEvaluateOnRandomExpressions) {
                 expression.insert(at, 1, noise[pick(noise.size())]);
             }
         }
-        TEval eval = MakeEval();
-        const TCompiledExpr compiled(eval, expression);
-        for (int set = 0; set < 5; ++set) {
-            for (TEval::TVariable& variable : eval.Variables) {
-                variable.Value =
-                    pick(2) == 0 ? static_cast<float>(pick(10)) : special[pick(special.size())];
-            }
-            const TOutcome direct = EvaluateDirect(eval, expression);
-            ASSERT_EQ(EvaluateCompiled(compiled, ValuesOf(eval)), direct)
-                << "expression \"" << expression << "\"";
-            values += direct.Result;
-            rejections += !direct.Result && direct.Fault.empty();
-            faults += !direct.Fault.empty();
+        ExpectAgreement(expression, 5, tally, [&] {
+            return pick(2) == 0 ? static_cast<float>(pick(10)) : special[pick(special.size())];
+        });
+        if (testing::Test::HasFatalFailure()) {
+            return;
         }
     }
     // The mix must reach every kind of outcome for the agreement to mean something.
-    EXPECT_GT(values, 3000);
-    EXPECT_GT(rejections, 1000);
-    EXPECT_GT(faults, 500);
+    EXPECT_GT(tally.Values, 3000);
+    EXPECT_GT(tally.Rejections, 1000);
+    EXPECT_GT(tally.Faults, 500);
 }
 
 TEST(EvalCompiled, ReportsTheVariablesItReads) {
@@ -822,26 +841,19 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
         }
         return text + ")";
     };
-    int values = 0, rejections = 0, faults = 0;
+    TTally tally;
     for (int round = 0; round < 2000; ++round) {
         const std::string expression = generate(1 + static_cast<int>(pick(4)));
-        TEval eval = MakeEval();
-        const TCompiledExpr compiled(eval, expression);
-        for (int set = 0; set < 4; ++set) {
-            for (TEval::TVariable& variable : eval.Variables) {
-                variable.Value = static_cast<float>(pick(10)) - (pick(8) == 0 ? 0.5f : 0.0f);
-            }
-            const TOutcome direct = EvaluateDirect(eval, expression);
-            ASSERT_EQ(EvaluateCompiled(compiled, ValuesOf(eval)), direct)
-                << "expression \"" << expression << "\"";
-            values += direct.Result;
-            rejections += !direct.Result && direct.Fault.empty();
-            faults += !direct.Fault.empty();
+        ExpectAgreement(expression, 4, tally, [&] {
+            return static_cast<float>(pick(10)) - (pick(8) == 0 ? 0.5f : 0.0f);
+        });
+        if (testing::Test::HasFatalFailure()) {
+            return;
         }
     }
-    EXPECT_GT(values, 1500);
-    EXPECT_GT(rejections, 1000);
-    EXPECT_GT(faults, 40);
+    EXPECT_GT(tally.Values, 1500);
+    EXPECT_GT(tally.Rejections, 1000);
+    EXPECT_GT(tally.Faults, 40);
 }
 
 namespace {

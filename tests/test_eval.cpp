@@ -923,3 +923,29 @@ TEST(EvalPrimes, AFreshTableIsTheSameAsTheProgramsOne) {
     const TPrimeTable fresh;
     EXPECT_EQ(fresh.Primes(), TPrimeTable::Get().Primes());
 }
+
+// Sides that table values grow to megabytes read the same as short ones.
+TEST(EvalValues, LongSidesGiveTheOutcomesOfShortOnes) {
+    std::string pairs;
+    std::string sum = "AA";
+    for (int i = 0; i < 200000; ++i) {
+        pairs += "()";
+        sum += "+BB";
+    }
+    struct TCase {
+        std::string Expression;
+        TOutcome Expected;
+    };
+    const TCase cases[] = {
+        {pairs, Rejected("Empty parentheses in expression")},
+        {std::string(200000, '(') + "AA" + std::string(200000, ')'),
+         Rejected("Expression nested too deeply, more than 10 operators and parentheses waiting")},
+        {sum, Value(800003.0f)}, // 3 + 4 * 200000, every step exact
+        {sum + "+Q", Rejected("Variable Q not defined")},
+        {"#sum(" + sum + ")", Value(800003.0f)},
+    };
+    for (const TCase& c : cases) {
+        TEval eval = MakeEval();
+        EXPECT_EQ(EvaluateBoth(eval, c.Expression), c.Expected) << c.Expression.substr(0, 40);
+    }
+}

@@ -50,16 +50,21 @@ void TParseState::ConvertNumbers(int index) {
     if (words.Empty() || Numbers.Empty()) {
         return;
     }
-    // One lookup table per call keeps a long phrase linear; the first entry
-    // of a name in list order wins, as a scan of the list would find it.
-    std::unordered_map<std::string, int> firstEntry;
-    for (int i = 0; i < Numbers.Count(); ++i) {
-        const std::string& text = Numbers.Get(i);
-        const std::size_t eq = text.find('=');
-        if (eq != std::string::npos) {
-            firstEntry.emplace(LowerCase(std::string_view(text).substr(0, eq)), i);
+    // One lookup table, folded once per change of the list, keeps a long
+    // phrase linear; the first entry of a name in list order wins, as a
+    // scan of the list would find it.
+    if (NumbersBuilt != Numbers.Generation()) {
+        NumbersBuilt = Numbers.Generation();
+        NumberIndex.clear();
+        for (int i = 0; i < Numbers.Count(); ++i) {
+            const std::string& text = Numbers.Get(i);
+            const std::size_t eq = text.find('=');
+            if (eq != std::string::npos) {
+                NumberIndex.emplace(LowerCase(std::string_view(text).substr(0, eq)), i);
+            }
         }
     }
+    const std::unordered_map<std::string, int>& firstEntry = NumberIndex;
     for (int i = 0; i < words.Count(); ++i) {
         const auto hit = firstEntry.find(LowerCase(words.Get(i)));
         if (hit != firstEntry.end()) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "parse/UKeyMatcher.h"
@@ -102,6 +103,8 @@ private:
 
     TFoldedKeys UnNeededKeys;
     TFoldedKeys DigitNameKeys;
+    std::uint64_t NumbersBuilt = ~std::uint64_t{0};
+    std::unordered_map<std::string, int> NumberIndex; // folded name -> first entry
     TWordTable CountTable;
     TWordTable PlaceTable;
 };

@@ -1,5 +1,6 @@
-// The expression evaluator: named single-precision variables, expressions converted
-// to postfix form by operator precedence and evaluated in binary32 exactly.
+// The expression evaluator: named single-precision variables, expressions of
+// operators and function calls converted to postfix form by operator precedence
+// and evaluated in binary32 exactly.
 #pragma once
 
 #include "eval/UEvalFunctions.h"

@@ -342,6 +342,7 @@ void TMainWindow::createControls() {
     NameDisplay = MakeTextBox(this, "NameDisplay", Qt::ScrollBarAlwaysOn);
     NameDisplay->setGeometry(16, 224, 169, 89);
     NameDisplay->setPlainText(QString());
+    NameDisplay->viewport()->installEventFilter(this);
 
     Label2 = MakeLabel(this, "Label2", "For debugging", {40, 384, 82, 16});
     FitToText(*Label2, 82);
@@ -420,6 +421,9 @@ void TMainWindow::createPages() {
     // The explanation costs a parse pass of its own, so it is made when
     // the page is looked at, and again only after something changed.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshExplain(); });
+    for (QPlainTextEdit* box : {Memo1, problem, SentenceDisplayMemo, ExplainMemo}) {
+        box->viewport()->installEventFilter(this);
+    }
     connect(problem, &QPlainTextEdit::textChanged, this, [this] { ExplainStale = true; });
 }
 
@@ -496,6 +500,21 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // A text box would take a dropped file as its name in text; a problem
+    // or tables file dropped anywhere on the window opens instead.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (TakesDrop(drag->mimeData())) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (TakesDrop(drop->mimeData())) {
+            dropEvent(drop);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* button = qobject_cast<QPushButton*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -541,22 +560,29 @@ TDropKind DropKindOf(const QUrl& url) {
 }
 } // namespace
 
-void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (Running || !event->mimeData()->hasUrls()) {
-        return;
+bool TMainWindow::TakesDrop(const QMimeData* data) const {
+    if (Running || data == nullptr || !data->hasUrls()) {
+        return false;
     }
-    for (const QUrl& url : event->mimeData()->urls()) {
+    for (const QUrl& url : data->urls()) {
         if (DropKindOf(url) != TDropKind::None) {
-            event->acceptProposedAction();
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (TakesDrop(event->mimeData())) {
+        event->acceptProposedAction();
     }
 }
 
 void TMainWindow::dropEvent(QDropEvent* event) {
-    if (Running || !event->mimeData()->hasUrls()) {
+    if (!TakesDrop(event->mimeData())) {
         return;
     }
+    event->acceptProposedAction();
     std::optional<std::string> tables;
     std::optional<std::string> problemFile;
     for (const QUrl& url : event->mimeData()->urls()) {
@@ -567,10 +593,6 @@ void TMainWindow::dropEvent(QDropEvent* event) {
             problemFile = PathOf(url.toLocalFile());
         }
     }
-    if (!tables && !problemFile) {
-        return;
-    }
-    event->acceptProposedAction();
     // Tables first, so that a problem dropped with them is read by them.
     if (tables) {
         RunWithChosenFile([this] { Form1.LoadIniBtnClick(); }, *tables);

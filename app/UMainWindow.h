@@ -29,6 +29,7 @@ class QFileDialog;
 class QLabel;
 class QMessageBox;
 class QPlainTextEdit;
+class QMimeData;
 class QProgressDialog;
 class QPushButton;
 class QTabWidget;
@@ -123,6 +124,8 @@ private:
     void RunHandler(const std::function<void()>& handler);
     // Runs a handler that asks for a file with `path` as the user's choice.
     void RunWithChosenFile(const std::function<void()>& handler, const std::string& path);
+    // Whether a drag holds a problem or tables file the window would open.
+    bool TakesDrop(const QMimeData* data) const;
     // Fills the Explain page when it is shown and what it explains changed.
     void RefreshExplain();
     void CopyElementsIn();

@@ -910,8 +910,8 @@ TEST(HomeUrl, ThePathOfTheGuideIsEncoded) {
 }
 
 namespace {
-// Sends a drag of the given files over the window and drops it; true when
-// the window took the drag.
+// Sends a drag of the given files over a widget and drops it; true when
+// the drop was taken. A file manager's drag holds the paths as text too.
 bool DropFiles(QWidget& window, const QStringList& paths) {
     QMimeData data;
     QList<QUrl> urls;
@@ -919,6 +919,7 @@ bool DropFiles(QWidget& window, const QStringList& paths) {
         urls << QUrl::fromLocalFile(path);
     }
     data.setUrls(urls);
+    data.setText(paths.join(QLatin1Char('\n')));
     const QPoint at(400, 300);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &enter);
@@ -959,6 +960,13 @@ TEST_F(GuiTest, DroppedFilesOpenAsProblemsOrLoadAsTables) {
     Click(*window, "Solvebtn");
     const TLines& shown = window->Form().SentenceDisplayMemo.Lines;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #1"), 1);
+
+    // Dropped on a text box, the file opens rather than its name going in.
+    auto* box = Find<QPlainTextEdit>(*window, "problem");
+    EXPECT_TRUE(
+        DropFiles(*box->viewport(), Paths({Dir.Write("other.txt", "Find a six digit number.")})));
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: other.txt");
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Find a six digit number."));
 
     // A dropped problem ends a batch, as "Open a case" does.
     Click(*window, "BacktestBtn");

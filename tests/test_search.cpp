@@ -50,14 +50,6 @@ struct TProblem {
     TLines DigitVars = {};
 };
 
-TLines Concat(std::initializer_list<TLines> parts) {
-    TLines all;
-    for (const TLines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 const TLines FiveNames = {"AA", "BB", "CC", "DD", "EE"};
 const TLines SixNames = {"AA", "BB", "CC", "DD", "EE", "FF"};
 
@@ -693,3 +685,341 @@ TEST(CompiledSearch, WholeFiveDigitSearchesGiveTheSameLinesBoxesAndFaults) {
 }
 
 } // namespace
+
+// --- The search by prefix against the plain enumeration, on generated
+// problems.
+
+// Writes down every call the search makes of its client, in order, and
+// answers the questions from a queue (OK when it is empty).
+class TCallLog : public TSearchClient {
+public:
+    TCallLog(std::deque<bool> answers, int progressLimit)
+        : Answers(std::move(answers)), ProgressLimit(progressLimit) {}
+    TLines Calls;
+    bool Progress(std::int64_t, std::int64_t) override { return --ProgressLimit != 0; }
+    void AppendLine(const std::string& line) override { Calls.push_back("line " + line); }
+    bool EvalError(const TSideError& error) override {
+        Calls.push_back("error #" + std::to_string(error.Sentence) + " " + error.Text);
+        if (Answers.empty()) {
+            return false;
+        }
+        const bool cancel = !Answers.front();
+        Answers.pop_front();
+        return cancel;
+    }
+
+private:
+    std::deque<bool> Answers;
+    int ProgressLimit; // stops the search at this call of Progress; never when 0
+};
+
+struct TGenerated {
+    int DigitCount = 0;
+    TLines Names;     // the problem's names, in any order
+    TLines DigitVars; // the digit variables from the first digit on
+    TLines Records;
+    bool StopFirst = false;
+    std::deque<bool> Answers;
+};
+
+// Random problems over random subsets of the digits: sums, products,
+// quotients that fault for some digits, the evaluator's calls, constants
+// taken from a chosen number so that some problems have solutions, every
+// relation, and now and then a side that cannot be evaluated.
+class TProblemMaker {
+public:
+    explicit TProblemMaker(std::uint32_t seed) : Random(seed) {}
+
+    TGenerated Make(int digitCount) {
+        TGenerated problem;
+        problem.DigitCount = digitCount;
+        static const TLines plain = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
+        static const TLines reversed = {"ZZ", "YY", "XX", "WW", "VV", "UU", "TT", "SS", "RR"};
+        const TLines& pool = Chance(4) ? reversed : plain;
+        problem.DigitVars.assign(pool.begin(), pool.begin() + digitCount);
+        problem.Names = problem.DigitVars;
+        if (Chance(5)) {
+            problem.Names.push_back("Tom"); // a name that gets no digit
+        }
+        // The number that the derived constants are taken from.
+        Digits.assign(static_cast<std::size_t>(digitCount), 0.0f);
+        for (int p = 0; p < digitCount; ++p) {
+            Digits[static_cast<std::size_t>(p)] =
+                static_cast<float>(Below(p == 0 ? 9 : 10) + (p == 0));
+        }
+        Vars = &problem.DigitVars;
+        Names = &problem.Names;
+        const int records = 1 + Below(digitCount >= 7 ? 3 : 6);
+        for (int r = 0; r < records; ++r) {
+            problem.Records.push_back(Record());
+        }
+        problem.StopFirst = Chance(4);
+        for (int i = Below(3); i > 0; --i) {
+            problem.Answers.push_back(!Chance(3));
+        }
+        return problem;
+    }
+
+private:
+    std::mt19937 Random;
+    std::vector<float> Digits;
+    const TLines* Vars = nullptr;
+    const TLines* Names = nullptr;
+
+    int Below(int n) { return static_cast<int>(Random() % static_cast<std::uint32_t>(n)); }
+    bool Chance(int oneIn) { return Below(oneIn) == 0; }
+
+    std::string Variable() {
+        // Mostly digit variables, seldom the name without a digit.
+        if (Names->size() > Vars->size() && Chance(12)) {
+            return Names->back();
+        }
+        return (*Vars)[static_cast<std::size_t>(Below(static_cast<int>(Vars->size())))];
+    }
+
+    std::string Operand(int depth) {
+        if (depth > 0 && Chance(3)) {
+            return "(" + Expression(depth - 1) + ")";
+        }
+        return Chance(4) ? std::to_string(Below(12)) : Variable();
+    }
+
+    std::string Call() {
+        switch (Below(5)) {
+        case 0:
+            return "#mod(" + Variable() + ", " + std::to_string(1 + Below(4)) + ")";
+        case 1:
+            return "#alldiff(" + Variable() + ", " + Variable() + ", " + Variable() + ")";
+        case 2:
+            return "#num(" + Variable() + ", " + Variable() + ")";
+        case 3:
+            return "#divby(" + std::to_string(Below(4)) + ", " + Variable() + ", " + Variable() +
+                   ")";
+        default:
+            return "#count(" + Variable() + ", " + Variable() + " - 1)";
+        }
+    }
+
+    std::string Expression(int depth) {
+        if (Chance(8)) {
+            return Call();
+        }
+        std::string text = Operand(depth);
+        static const char* const operators[] = {" + ", " - ", " * ", " / "};
+        for (int i = Below(3); i > 0; --i) {
+            const char* op = operators[Below(4)];
+            // A divisor that is zero for some digits faults there.
+            text += op == operators[3] && Chance(3) ? std::string(op) + "(" + Variable() + " - " +
+                                                          std::to_string(Below(4)) + ")"
+                                                    : op + Operand(depth);
+        }
+        return text;
+    }
+
+    // A side that the evaluator rejects, whatever the digits.
+    std::string Broken() {
+        switch (Below(4)) {
+        case 0:
+            return Variable() + " + QQ";
+        case 1:
+            return "(" + Variable();
+        case 2:
+            return Variable() + " +";
+        default:
+            return "#nosuch(" + Variable() + ")";
+        }
+    }
+
+    // The value of text at the chosen number, written as a constant; empty
+    // when it has none there.
+    std::string ValueAtTheNumber(const std::string& text) {
+        TEval eval;
+        for (const std::string& name : *Names) {
+            eval.SetVariable(name, 0.0f);
+        }
+        for (std::size_t p = 0; p < Vars->size(); ++p) {
+            eval.SetVariable((*Vars)[p], Digits[p]);
+        }
+        float value = 0.0f;
+        try {
+            if (!eval.Evaluate(text, value)) {
+                return "";
+            }
+        } catch (const TEvalMathError&) {
+            return "";
+        }
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(std::fabs(value)));
+        const std::string written = buffer;
+        if (written.find_first_of("einf") != std::string::npos) {
+            return "";
+        }
+        return value < 0 ? "0 - " + written : written;
+    }
+
+    std::string Record() {
+        if (Chance(15)) {
+            return "no relation in this phrase ";
+        }
+        static const char* const relations[] = {" = ", " = ",  " = ",  " < ",
+                                                " > ", " <= ", " >= ", " <> "};
+        const std::string relation = relations[Below(8)];
+        std::string left = Chance(14) ? Broken() : Expression(2);
+        std::string right;
+        if (Chance(2)) {
+            // Holds at the chosen number, so the problem may have solutions.
+            right = ValueAtTheNumber(left);
+            if (!right.empty() && (relation == " < " || relation == " <> ")) {
+                right += " + 1";
+            } else if (!right.empty() && relation == " > ") {
+                right += " - 1";
+            }
+        }
+        if (right.empty()) {
+            right = Chance(14) ? Broken() : Chance(2) ? std::to_string(Below(20)) : Expression(1);
+        }
+        if (Chance(2)) {
+            std::swap(left, right);
+            return left +
+                   (relation == " < "    ? " > "
+                    : relation == " > "  ? " < "
+                    : relation == " <= " ? " >= "
+                    : relation == " >= " ? " <= "
+                                         : relation) +
+                   right + " ";
+        }
+        return left + relation + right + " ";
+    }
+};
+
+struct TSearchRecord {
+    TLines Calls;
+    int Solutions = 0;
+    TLines SolutionDigits;
+    std::vector<TSideError> SideErrors;
+    bool Cancelled = false;
+    bool operator==(const TSearchRecord&) const = default;
+};
+
+TSearchRecord RunGenerated(const TGenerated& problem, bool compiled, bool pruned,
+                           int progressLimit = 0) {
+    std::vector<TSentenceRec> sentences;
+    for (const std::string& text : problem.Records) {
+        sentences.emplace_back().WorkText = text;
+    }
+    TStringList names(true);
+    for (const std::string& name : problem.Names) {
+        names.Add(name);
+    }
+    const TLines digitVars = Concat({{""}, problem.DigitVars});
+    TCallLog log(problem.Answers, progressLimit);
+    const TSearchOutcome outcome = RunDigitSearch(
+        {sentences, names, digitVars, problem.DigitCount, problem.StopFirst, compiled, pruned},
+        log);
+    return {log.Calls, outcome.Solutions, outcome.SolutionDigits, outcome.SideErrors,
+            outcome.Cancelled};
+}
+
+void ExpectSameAsPlain(const TGenerated& problem, const std::string& title, int& solved,
+                       int& withErrors) {
+    SCOPED_TRACE(title);
+    const TSearchRecord plain = RunGenerated(problem, true, false);
+    const TSearchRecord pruned = RunGenerated(problem, true, true);
+    EXPECT_EQ(pruned.Calls, plain.Calls);
+    EXPECT_EQ(pruned, plain);
+    if (problem.DigitCount <= 3) {
+        EXPECT_EQ(RunGenerated(problem, false, false), plain);
+    }
+    solved += plain.Solutions > 0;
+    withErrors += !plain.SideErrors.empty();
+    if (::testing::Test::HasFailure()) {
+        std::string all;
+        for (const std::string& record : problem.Records) {
+            all += "[" + record + "] ";
+        }
+        ADD_FAILURE() << "the problem: " << problem.DigitCount << " digits, " << all;
+    }
+}
+
+// Runs count generated problems of each digit count from the maker and
+// returns how many had solutions and how many an evaluation error.
+struct TTally {
+    int Problems = 0;
+    int Solved = 0;
+    int WithErrors = 0;
+};
+
+// Which of the generated problems are compared: the plain enumeration of
+// seven to nine digits takes seconds unless its listing closes early.
+enum class TPick { Any, ClosesEarly, NoSolution };
+
+TTally CompareGenerated(TProblemMaker& maker, int digitCount, int count, TPick pick = TPick::Any) {
+    TTally tally;
+    for (int i = 0; tally.Problems < count && i < 200 * count; ++i) {
+        const TGenerated problem = maker.Make(digitCount);
+        if (pick != TPick::Any) {
+            // At most about two million prefixes tried.
+            const TSearchRecord pruned = RunGenerated(problem, true, true, 32);
+            if (!pruned.Calls.empty() && pruned.Calls.back() == "line Search stopped") {
+                continue;
+            }
+            const bool closes =
+                pruned.Solutions == MaxSolutions || (problem.StopFirst && pruned.Solutions > 0);
+            // Closing within the first half million candidates, or asking
+            // Cancel before any.
+            const bool early =
+                pruned.Cancelled || (closes && std::stoll(pruned.SolutionDigits.back()) <
+                                                   IntPower(10, digitCount - 1) + 500000);
+            if (pick == TPick::ClosesEarly ? !early : pruned.Solutions > 0 || pruned.Cancelled) {
+                continue;
+            }
+        }
+        ExpectSameAsPlain(problem,
+                          std::to_string(digitCount) + " digits, problem " + std::to_string(i),
+                          tally.Solved, tally.WithErrors);
+        ++tally.Problems;
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+    return tally;
+}
+
+TEST(PrunedSearch, ListsWhatThePlainEnumerationListsForTwoToFiveDigits) {
+    TProblemMaker maker(20261222);
+    TTally all;
+    for (int digitCount = 2; digitCount <= 5; ++digitCount) {
+        const TTally tally = CompareGenerated(maker, digitCount, 250);
+        all.Problems += tally.Problems;
+        all.Solved += tally.Solved;
+        all.WithErrors += tally.WithErrors;
+    }
+    EXPECT_EQ(all.Problems, 1000);
+    // The generator makes every kind often enough to matter.
+    EXPECT_GT(all.Solved, 200);
+    EXPECT_GT(all.Problems - all.Solved, 200);
+    EXPECT_GT(all.WithErrors, 100);
+}
+
+TEST(PrunedSearch, ListsWhatThePlainEnumerationListsForSixDigits) {
+    TProblemMaker maker(6);
+    const TTally tally = CompareGenerated(maker, 6, 40);
+    EXPECT_EQ(tally.Problems, 40);
+    EXPECT_GT(tally.Solved, 5);
+    EXPECT_GT(tally.Problems - tally.Solved, 5);
+}
+
+TEST(PrunedSearch, ListsWhatThePlainEnumerationListsForSevenToNineDigits) {
+    TProblemMaker maker(9);
+    int solved = 0;
+    for (int digitCount = 7; digitCount <= 9; ++digitCount) {
+        const TTally tally = CompareGenerated(maker, digitCount, 12, TPick::ClosesEarly);
+        EXPECT_EQ(tally.Problems, 12);
+        solved += tally.Solved;
+    }
+    EXPECT_GT(solved, 10);
+    // And one that the plain enumeration must take to the end.
+    const TTally unsolved = CompareGenerated(maker, 7, 1, TPick::NoSolution);
+    EXPECT_EQ(unsolved.Problems, 1);
+    EXPECT_EQ(unsolved.Solved, 0);
+}

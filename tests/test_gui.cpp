@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1184,6 +1186,41 @@ TEST_F(GuiTest, ReadingManyPhrasesReportsProgress) {
     EXPECT_EQ(ProgressBoxOf(*window), nullptr);
     const TLines& shown = window->Form().SentenceDisplayMemo.Lines;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #1"), 1);
+}
+
+// A search over every six-digit number reports its progress; Stop in the
+// box ends it with the line the search writes for that, and no solution.
+TEST_F(GuiTest, StopInTheProgressBoxEndsTheSearch) {
+    std::ifstream shipped(TARNWICK_SOURCE_DIR "/data/DigitProblemTables.ini", std::ios::binary);
+    Dir.Write("DigitProblemTables.ini", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    Dir.Write("Problem00.txt", "Find a six digit number in which the sum of all the digits is 60.");
+    const auto window = Open();
+    ASSERT_TRUE(Host.Messages.empty());
+    window->ProgressDelay = 0;
+    window->show();
+    QString label;
+    std::function<void()> stopWhenSearching = [&] {
+        QProgressDialog* box = ProgressBoxOf(*window);
+        if (box != nullptr && box->labelText() == QStringLiteral("Searching...")) {
+            label = box->labelText();
+            box->findChild<QPushButton*>()->click();
+            return;
+        }
+        QTimer::singleShot(0, window.get(), stopWhenSearching);
+    };
+    QTimer::singleShot(0, window.get(), stopWhenSearching);
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(label, QStringLiteral("Searching..."));
+    const TLines& shown = window->Form().SentenceDisplayMemo.Lines;
+    EXPECT_EQ(Tail(shown, 1), TLines{"Search stopped"});
+    ASSERT_EQ(window->Form().LastResult.Problems.size(), 1u);
+    EXPECT_TRUE(window->Form().LastResult.Problems[0].Stopped);
+    EXPECT_FALSE(window->Form().LastResult.Problems[0].Solved);
+    EXPECT_EQ(ProgressBoxOf(*window), nullptr);
+
+    // The next Solve runs to its end.
+    Click(*window, "Solvebtn");
+    EXPECT_NE(Tail(window->Form().SentenceDisplayMemo.Lines, 1), TLines{"Search stopped"});
 }
 
 int main(int argc, char** argv) {

@@ -643,6 +643,7 @@ void TMainWindow::RunHandler(const std::function<void()>& handler) {
         ReportFault(UnknownFault);
     }
     ProgressBox.reset();
+    problem->setReadOnly(false);
     CommandClock.invalidate();
     Running = false;
     // Whatever ended the command, the pointer is the normal one after it.
@@ -823,6 +824,9 @@ bool TMainWindow::Progress(const std::string& task, std::int64_t done, std::int6
         connect(ProgressBox.get(), &QProgressDialog::canceled, this,
                 [this] { StopRequested = true; });
         ProgressBox->show();
+        // The command writes the problem box back when it ends, so what
+        // was typed meanwhile would be lost.
+        problem->setReadOnly(true);
     }
     if (ProgressBox != nullptr && !StopRequested) {
         ProgressBox->setLabelText(ToQt(task) + QStringLiteral("..."));

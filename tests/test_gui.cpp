@@ -1014,6 +1014,8 @@ TEST_F(GuiTest, ProgressShowsAfterAMomentAndCanStopTheCommand) {
     EXPECT_EQ(box->labelText(), QStringLiteral("Searching..."));
     EXPECT_EQ(box->value() * 4, box->maximum());
     EXPECT_EQ(box->font(), WindowFont());
+    // Typing meanwhile would be overwritten when the command ends.
+    EXPECT_TRUE(Find<QPlainTextEdit>(*window, "problem")->isReadOnly());
     auto* stop = box->findChild<QPushButton*>();
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->text(), QStringLiteral("Stop"));
@@ -1028,6 +1030,7 @@ TEST_F(GuiTest, ProgressShowsAfterAMomentAndCanStopTheCommand) {
     // A command takes the box away at its end, and the next starts afresh.
     Click(*window, "LoadIniBtn");
     EXPECT_EQ(ProgressBoxOf(*window), nullptr);
+    EXPECT_FALSE(Find<QPlainTextEdit>(*window, "problem")->isReadOnly());
     EXPECT_TRUE(host.Progress("Searching", 1, 2));
     ASSERT_NE(ProgressBoxOf(*window), nullptr);
     EXPECT_FALSE(ProgressBoxOf(*window)->isModal());

@@ -2,10 +2,13 @@
 // contractions and the "'s" rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
 #include "app/UForm1.h"
+#include "parse/UKeyMatcher.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
@@ -402,4 +405,37 @@ TEST(ParseProblem, ShowsTheCountNotesFirst) {
     EXPECT_EQ(old.SentenceDisplayMemo.Lines,
               (TLines{"", "Sentence #1", "After removing unneeded words, etc.", "     \"where x\"",
                       "Sentence ignored - No names"}));
+}
+
+// --- the matcher behind the key search ------------------------------------
+
+TEST(KeyMatcher, FindsEveryKeyAndTheLongestAtEachEnd) {
+    const TKeyMatcher matcher({"he", "she", "his", "hers", "", "e", "she"});
+    EXPECT_EQ(matcher.MaxKeyLength(), 4u);
+    const struct {
+        const char* Text;
+        std::vector<int> Present; // ids, sorted
+        std::vector<int> Longest; // at each character
+    } cases[] = {
+        {"ushers", {0, 1, 3, 5, 6}, {-1, -1, -1, 1, -1, 3}},
+        {"his", {2}, {-1, -1, 2}},
+        {"xyz", {}, {-1, -1, -1}},
+        {"", {}, {}},
+        {"shhe", {0, 5}, {-1, -1, -1, 0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> present;
+        matcher.ForEachPresent(c.Text, [&](int id) { present.push_back(id); });
+        std::sort(present.begin(), present.end());
+        present.erase(std::unique(present.begin(), present.end()), present.end());
+        EXPECT_EQ(present, c.Present) << c.Text;
+        std::vector<int> longest;
+        matcher.LongestEndingAt(c.Text, longest);
+        EXPECT_EQ(longest, c.Longest) << c.Text;
+    }
+    const TKeyMatcher none(std::vector<std::string>{});
+    EXPECT_TRUE(none.Empty());
+    std::vector<int> longest;
+    none.LongestEndingAt("abc", longest);
+    EXPECT_EQ(longest, (std::vector<int>{-1, -1, -1}));
 }

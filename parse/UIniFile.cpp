@@ -40,7 +40,7 @@ TIniFile::TIniFile(std::string_view content) {
                 // A repeated header continues its section.
                 const auto [slot, added] = SectionIndex.emplace(LowerCase(name), Sections.size());
                 if (added) {
-                    Sections.push_back({std::string(name), {}});
+                    Sections.push_back({std::string(name), {}, {}});
                 }
                 current = &Sections[slot->second];
                 return;

@@ -1,6 +1,7 @@
 // The shipped word tables and sample problems: every sample is solved with
-// exactly the number its closing comment states, and the wordings people use
-// become equations that hold for the numbers they describe.
+// exactly the number its closing comment states, the wordings people use
+// become equations that hold for the numbers they describe, and the clauses
+// that are no equation narrow the search to the number they describe.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace {
 const std::string DataDir = std::string(TARNWICK_SOURCE_DIR) + "/data/";
 const std::string TablesFile = "DigitProblemTables.ini";
 
+const int SampleCount = 15;
+
 std::string SampleName(int n) {
     return (n < 10 ? "Problem0" : "Problem") + std::to_string(n) + ".txt";
 }
@@ -35,7 +38,8 @@ std::string StatedAnswer(const std::string& text) {
     return found;
 }
 
-const std::vector<std::string> DigitVariables = {"AA", "BB", "CC", "DD", "EE", "FF"};
+const std::vector<std::string> DigitVariables = {"AA", "BB", "CC", "DD", "EE",
+                                                 "FF", "GG", "HH", "II"};
 } // namespace
 
 TEST(SampleProblems, BacktestSolvesEachWithExactlyTheStatedNumber) {
@@ -43,7 +47,7 @@ TEST(SampleProblems, BacktestSolvesEachWithExactlyTheStatedNumber) {
     TTempDir dir;
     dir.Write(TablesFile, ReadFile(DataDir + TablesFile));
     std::map<std::string, std::string> stated;
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < SampleCount; ++n) {
         const std::string text = ReadFile(DataDir + SampleName(n));
         ASSERT_FALSE(text.empty()) << SampleName(n);
         stated[SampleName(n)] = StatedAnswer(text);
@@ -64,7 +68,7 @@ TEST(SampleProblems, BacktestSolvesEachWithExactlyTheStatedNumber) {
     for (const TProblemResult& result : backtest.Problems) {
         results[result.Name] = result;
     }
-    ASSERT_EQ(results.size(), 12u);
+    ASSERT_EQ(results.size(), static_cast<std::size_t>(SampleCount));
     for (const auto& [file, answer] : stated) {
         SCOPED_TRACE(file);
         ASSERT_EQ(results.count(file), 1u);
@@ -80,24 +84,24 @@ TEST(SampleProblems, BacktestSolvesEachWithExactlyTheStatedNumber) {
     }
 }
 
-TEST(SampleProblems, CoverBothDigitCountsAndBothSpellingsOfTheCount) {
-    int five = 0;
-    int six = 0;
+TEST(SampleProblems, CoverSeveralDigitCountsAndWaysOfStatingThem) {
+    std::map<std::size_t, int> counts;
     bool hyphen = false;
     bool spaced = false;
-    for (int n = 0; n < 12; ++n) {
+    bool atTheEnd = false;
+    for (int n = 0; n < SampleCount; ++n) {
         const std::string text = ReadFile(DataDir + SampleName(n));
-        const std::size_t digits = StatedAnswer(text).size();
-        five += digits == 5;
-        six += digits == 6;
+        ++counts[StatedAnswer(text).size()];
         hyphen = hyphen || text.find("six-digit") != std::string::npos;
         spaced = spaced || text.find("six digit") != std::string::npos;
+        atTheEnd = atTheEnd || text.find("I have five digits.") != std::string::npos;
     }
-    EXPECT_GT(five, 0);
-    EXPECT_GT(six, 0);
-    EXPECT_EQ(five + six, 12);
+    EXPECT_GT(counts[5], 0);
+    EXPECT_GT(counts[6], 0);
+    EXPECT_GT(counts[7], 0);
     EXPECT_TRUE(hyphen);
     EXPECT_TRUE(spaced);
+    EXPECT_TRUE(atTheEnd);
 }
 
 namespace {
@@ -200,4 +204,91 @@ TEST(ShippedTables, CommonWordingsBecomeEquationsOfTheDigits) {
         EXPECT_FALSE(Holds(equations[0], form.ProblemNames, w.Fails));
     }
     EXPECT_TRUE(host.Messages.empty());
+}
+
+namespace {
+// A short problem whose one clause that is no equation leaves the single
+// number it describes; the other clauses alone would leave several.
+struct TClauseKind {
+    const char* Kind;
+    const char* Problem;
+    const char* Answer;
+};
+
+const TClauseKind ClauseKinds[] = {
+    {"the whole number above a bound",
+     "I am a three-digit number greater than 900. My tens digit is 0 and my units digit is 1 "
+     "more than my tens digit.",
+     "901"},
+    {"odd",
+     "The number is odd. It has three digits. Its hundreds digit is 9, its tens digit is 9 "
+     "and its units digit is greater than 7.",
+     "999"},
+    {"every digit even",
+     "Every digit of this three-digit number is even. The hundreds digit is 8, the tens digit is "
+     "8, and the units digit is more than 6.",
+     "888"},
+    {"divisible by one number and not another",
+     "A three-digit number is a multiple of 7 but not a multiple of 2. Its hundreds digit is 1 and "
+     "its tens digit is 0.",
+     "105"},
+    {"perfect square",
+     "A three-digit number is a perfect square. Its hundreds digit is 1 and its tens digit is 6.",
+     "169"},
+    {"prime",
+     "I have a three-digit prime number in mind. Its hundreds digit is 9, its tens digit "
+     "is 9, and its units digit is greater than 5.",
+     "997"},
+    {"how many digits are a given digit",
+     "Exactly two of the digits of this three-digit number are 7s. Its hundreds digit is 1.",
+     "177"},
+    {"how many digits are odd",
+     "Exactly three of my digits are odd. I am a three-digit number whose hundreds digit is 1 and "
+     "whose tens digit is 1, and my units digit is less than 3.",
+     "111"},
+    {"digits rising from left to right",
+     "Each digit of this four-digit number is larger than the digit to its left, its first digit "
+     "is 6 and its last digit is 9.",
+     "6789"},
+    {"the largest and the smallest digit",
+     "My largest digit is 5 and my smallest digit is 5. I am a three-digit number.", "555"},
+    {"palindrome",
+     "A three-digit number reads the same backwards. Its hundreds digit is 4 and its tens digit is "
+     "2.",
+     "424"},
+    {"a number formed by the last digits",
+     "The number formed by the last two digits of a three-digit number is 4 times its first "
+     "digit. The first digit is 9.",
+     "936"},
+    {"no digit zero",
+     "No digit is zero. The number has three digits. Its hundreds digit is 1 and "
+     "its tens digit is 1, and its units digit is less than 2.",
+     "111"},
+    {"all digits different",
+     "All the digits of my four-digit number are different. The thousands digit is 1, the "
+     "hundreds digit is 1 more than the thousands digit, and the tens digit is 1 more than the "
+     "hundreds digit. The units digit is at most 3.",
+     "1230"},
+};
+} // namespace
+
+TEST(ShippedTables, ClausesThatAreNoEquationLeaveTheNumberTheyDescribe) {
+    TTempDir dir;
+    dir.Write(TablesFile, ReadFile(DataDir + TablesFile));
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    ASSERT_TRUE(form.TablesLoaded);
+    form.Stopfirst = false;
+    for (const TClauseKind& c : ClauseKinds) {
+        SCOPED_TRACE(c.Kind);
+        form.problem.Lines = {c.Problem};
+        const TCommandResult solved = form.SolvebtnClick();
+        ASSERT_EQ(solved.Problems.size(), 1u);
+        const TProblemResult& result = solved.Problems[0];
+        EXPECT_EQ(result.Solutions, std::vector<std::string>{c.Answer});
+        EXPECT_TRUE(result.SideErrors.empty());
+    }
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(host.Confirmations.empty());
 }

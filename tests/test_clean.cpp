@@ -397,6 +397,10 @@ TEST(ParseProblem, ShowsTheCountNotesFirst) {
               (TLines{"Sentence #2 states 6 digits; sentence #1 stated 5 first, and 5 holds", "",
                       "Sentence #1"}));
     EXPECT_EQ(form.DigitCount, 5);
+    form.problem.Lines = {"The first is 3."};
+    ASSERT_TRUE(form.ParseProblem());
+    EXPECT_EQ(form.DigitCount, 0) << "no count is carried over from the problem before";
+    EXPECT_TRUE(form.ProblemNames.Empty());
 
     TForm1 old(host, dir.Dir());
     old.TablesLoaded = old.LoadTables(dir.Write("old.ini", Tables));

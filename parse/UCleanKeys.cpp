@@ -1,0 +1,254 @@
+// Cleaning's work with the UnNeeded and DigitNames keys: each phrase is
+// read once per table to find the keys it holds, and only those act on it.
+#include <functional>
+#include <queue>
+
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+
+namespace {
+// The keys still to apply to one phrase, in list order. A key is offered
+// when a scan finds it in the phrase, and only while its turn is still to
+// come; the flags say which keys wait, and are all cleared again when the
+// phrase is done, however it ends.
+class TKeyQueue {
+public:
+    explicit TKeyQueue(std::vector<char>& waiting) : Waiting(waiting) {}
+    ~TKeyQueue() {
+        while (!Todo.empty()) {
+            Waiting[static_cast<std::size_t>(Todo.top())] = 0;
+            Todo.pop();
+        }
+    }
+    TKeyQueue(const TKeyQueue&) = delete;
+    TKeyQueue& operator=(const TKeyQueue&) = delete;
+
+    void Offer(int id) {
+        char& waiting = Waiting[static_cast<std::size_t>(id)];
+        if (id > Current && waiting == 0) {
+            waiting = 1;
+            Todo.push(id);
+        }
+    }
+    bool Next(int& id) {
+        if (Todo.empty()) {
+            return false;
+        }
+        id = Current = Todo.top();
+        Todo.pop();
+        Waiting[static_cast<std::size_t>(id)] = 0;
+        return true;
+    }
+
+private:
+    std::vector<char>& Waiting;
+    std::priority_queue<int, std::vector<int>, std::greater<int>> Todo;
+    int Current = -1;
+};
+
+// A change of the text can form a key only across the place it was made:
+// after a change, the text within the longest key's length of each changed
+// place is scanned again for the keys whose turn is still to come.
+class TChangedPlaces {
+public:
+    void Add(std::size_t begin, std::size_t end) { Places.push_back({begin, end}); }
+    bool Empty() const { return Places.empty(); }
+    void Clear() { Places.clear(); }
+    void Rescan(const TKeyMatcher& matcher, std::string_view folded, TKeyQueue& queue) const {
+        const std::size_t reach = matcher.MaxKeyLength();
+        std::size_t from = 0;
+        std::size_t to = 0; // the window being gathered, [from, to)
+        for (const auto& [begin, end] : Places) {
+            const std::size_t b = begin > reach ? begin - reach : 0;
+            const std::size_t e = std::min(folded.size(), end + reach);
+            if (b > to) {
+                Scan(matcher, folded.substr(from, to - from), queue);
+                from = b;
+            }
+            to = std::max(to, e);
+        }
+        Scan(matcher, folded.substr(from, to - from), queue);
+    }
+
+private:
+    static void Scan(const TKeyMatcher& matcher, std::string_view part, TKeyQueue& queue) {
+        matcher.ForEachPresent(part, [&](int id) { queue.Offer(id); });
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> Places;
+};
+
+// The three rules of one UnNeeded entry on a text and its fold, which are
+// changed alike. Returns whether the text changed.
+bool StrikeWord(std::string& text, std::string& folded, const std::string& w,
+                TChangedPlaces& changed) {
+    const std::size_t n = w.size();
+    const std::size_t before = text.size();
+    // A leading word loses its characters; the blank after it stays.
+    if (n > 0 && folded.size() > n && folded.compare(0, n, w) == 0 && folded[n] == ' ') {
+        text.erase(0, n);
+        folded.erase(0, n);
+    }
+    // Every blank and word becomes a blank, from the left, without overlap.
+    const std::string needle = " " + w;
+    std::size_t at = n > 0 ? folded.find(needle) : std::string::npos;
+    if (at != std::string::npos) {
+        std::string newText;
+        std::string newFolded;
+        newText.reserve(text.size());
+        newFolded.reserve(text.size());
+        std::size_t from = 0;
+        while (at != std::string::npos) {
+            newText.append(text, from, at - from).push_back(' ');
+            newFolded.append(folded, from, at - from).push_back(' ');
+            changed.Add(newText.size(), newText.size());
+            from = at + needle.size();
+            at = folded.find(needle, from);
+        }
+        newText.append(text, from);
+        newFolded.append(folded, from);
+        text = std::move(newText);
+        folded = std::move(newFolded);
+    }
+    // A trailing word goes with the blank before it.
+    if (folded.size() >= n + 1 && folded.compare(folded.size() - n - 1, n + 1, needle) == 0) {
+        text.erase(text.size() - n - 1);
+        folded.erase(folded.size() - n - 1);
+    }
+    return text.size() != before;
+}
+} // namespace
+
+const TParseState::TFoldedKeys& TParseState::FoldedKeys(TFoldedKeys& keys, const TStringList& list,
+                                                        bool nameValue) {
+    if (keys.Built == list.Generation()) {
+        return keys;
+    }
+    keys = TFoldedKeys();
+    keys.Built = list.Generation();
+    for (int i = 0; i < list.Count(); ++i) {
+        if (nameValue) {
+            keys.Keys.push_back(LowerCase(list.Names(i)));
+            keys.Values.push_back(list.ValueFromIndex(i));
+            keys.FoldedValues.push_back(LowerCase(keys.Values.back()));
+        } else {
+            keys.Keys.push_back(LowerCase(list.Get(i)));
+            if (keys.Keys.back().empty()) {
+                keys.EmptyKeys.push_back(i);
+            }
+        }
+    }
+    keys.Matcher = TKeyMatcher(keys.Keys);
+    keys.Waiting.assign(keys.Keys.size(), 0);
+    return keys;
+}
+
+std::string TParseState::StrikeUnNeeded(int index, std::string text) {
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    // Unneeded words match on characters: an entry also eats the start of a
+    // longer word, which the tables are written to live with.
+    if (PlainCleaning) {
+        for (int i = 0; i < UnNeeded.Count(); ++i) {
+            const std::string& w = UnNeeded.Get(i);
+            const std::size_t before = text.size();
+            if (StartsText(text, w + " ")) {
+                text.erase(0, w.size());
+            }
+            text = StringReplace(text, " " + w, " ", rfReplaceAll | rfIgnoreCase);
+            if (EndsText(text, " " + w)) {
+                text.erase(text.size() - (w.size() + 1));
+            }
+            if (text.size() != before) {
+                rec.Explain.push_back({"unneeded", w, ""});
+            }
+        }
+        return text;
+    }
+    TFoldedKeys& keys = UnNeededKeys;
+    FoldedKeys(keys, UnNeeded, false);
+    if (keys.Keys.empty()) {
+        return text;
+    }
+    std::string folded = LowerCase(text);
+    TKeyQueue queue(keys.Waiting);
+    for (const int id : keys.EmptyKeys) {
+        queue.Offer(id);
+    }
+    keys.Matcher.ForEachPresent(folded, [&](int id) { queue.Offer(id); });
+    TChangedPlaces changed;
+    for (int id = 0; queue.Next(id);) {
+        changed.Clear();
+        if (StrikeWord(text, folded, keys.Keys[static_cast<std::size_t>(id)], changed)) {
+            rec.Explain.push_back({"unneeded", UnNeeded.Get(id), ""});
+        }
+        if (!changed.Empty()) {
+            changed.Rescan(keys.Matcher, folded, queue);
+        }
+    }
+    return text;
+}
+
+std::string TParseState::ReplaceDigitNames(int index, std::string text) {
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    if (PlainCleaning) {
+        for (int i = 0; i < DigitNames.Count(); ++i) {
+            const std::string name = DigitNames.Names(i);
+            const bool found = PosText(name, text) > 0;
+            text = ReplaceTableValue(index, text, name, DigitNames.ValueFromIndex(i), "DigitNames");
+            if (found) {
+                rec.Explain.push_back({"digit name", name, DigitNames.ValueFromIndex(i)});
+            }
+        }
+        return text;
+    }
+    TFoldedKeys& keys = DigitNameKeys;
+    FoldedKeys(keys, DigitNames, true);
+    if (keys.Matcher.Empty()) {
+        return text;
+    }
+    std::string folded = LowerCase(text);
+    TKeyQueue queue(keys.Waiting);
+    keys.Matcher.ForEachPresent(folded, [&](int id) { queue.Offer(id); });
+    TChangedPlaces changed;
+    for (int id = 0; queue.Next(id);) {
+        const std::size_t k = static_cast<std::size_t>(id);
+        const std::string& name = keys.Keys[k];
+        const std::string& value = keys.Values[k];
+        std::size_t occurrences = 0;
+        for (std::size_t at = folded.find(name); at != std::string::npos;
+             at = folded.find(name, at + name.size())) {
+            ++occurrences;
+        }
+        if (occurrences == 0) {
+            continue;
+        }
+        if (value.size() > name.size()) {
+            AddTableGrowth(index, text.size(),
+                           text.size() + occurrences * (value.size() - name.size()), "DigitNames");
+        }
+        // Each occurrence gives way to the value; the value is not searched
+        // for this name again, but the names after it may find it.
+        std::string newText;
+        std::string newFolded;
+        newText.reserve(text.size() - occurrences * name.size() + occurrences * value.size());
+        newFolded.reserve(newText.capacity());
+        changed.Clear();
+        std::size_t from = 0;
+        for (std::size_t at = folded.find(name); at != std::string::npos;
+             at = folded.find(name, from)) {
+            newText.append(text, from, at - from);
+            newFolded.append(folded, from, at - from);
+            const std::size_t begin = newText.size();
+            newText.append(value);
+            newFolded.append(keys.FoldedValues[k]);
+            changed.Add(begin, newText.size());
+            from = at + name.size();
+        }
+        newText.append(text, from);
+        newFolded.append(folded, from);
+        text = std::move(newText);
+        folded = std::move(newFolded);
+        rec.Explain.push_back({"digit name", DigitNames.Names(id), value});
+        changed.Rescan(keys.Matcher, folded, queue);
+    }
+    return text;
+}

@@ -577,6 +577,38 @@ TEST(Search, NineDigitsAreSearchedByPrefix) {
     EXPECT_EQ(client.Lines.size(), 8u * 12u);
 }
 
+TEST(Search, ACallIsCheckedOnceTheDigitsItReadsAreFixed) {
+    const TLines names = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
+    const TLines digitVars = Concat({{""}, names});
+    TStringList list(true);
+    for (const std::string& name : names) {
+        list.Add(name);
+    }
+    const auto search = [&](const TLines& texts, bool stopFirst) {
+        std::vector<TSentenceRec> sentences;
+        for (const std::string& text : texts) {
+            sentences.emplace_back().WorkText = text;
+        }
+        TStoppingClient client(0);
+        const TSearchOutcome outcome =
+            RunDigitSearch({sentences, list, digitVars, 9, stopFirst, true, true}, client);
+        return std::make_pair(outcome.SolutionDigits, client.Calls.size());
+    };
+    // A call over the first two digits that never holds ends the search
+    // after the 90 two-digit prefixes, long before a progress report is due;
+    // the call over all nine digits after it is never reached.
+    const auto none =
+        search({"#alldiff(AA, BB, CC, DD, EE, FF, GG, HH, II) = 1 ", "#num(AA, BB) < 10 "}, false);
+    EXPECT_TRUE(none.first.empty());
+    EXPECT_EQ(none.second, 0u);
+    // A call over all the digits is checked only once all are fixed.
+    const auto some = search(
+        {"#alldiff(AA, BB, CC, DD, EE, FF, GG, HH, II) = 1 ", "#num(AA, BB, CC) = 102 "}, false);
+    EXPECT_EQ(some.first,
+              (TLines{"102345678", "102345679", "102345687", "102345689", "102345697", "102345698",
+                      "102345768", "102345769", "102345786", "102345789"}));
+}
+
 // --- The compiled search against the interpreted one, event by event.
 
 struct TRunRecord {
@@ -642,6 +674,13 @@ const TLines Sides = {
     "",
     "BB = CC",
     "aa + bb",
+    "#mod(AA, 3)",
+    "#alldiff(AA, BB, 2)",
+    "#num(AA, AA) / 11",
+    "#divby(AA - 1, AA)",
+    "#count(AA - 1, AA - 2, 0)",
+    "#mod(AA)",
+    "#nosuch(AA)",
 };
 
 TEST(CompiledSearch, EveryPairOfSidesGivesTheSameLinesBoxesAndFaults) {

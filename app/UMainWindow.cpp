@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -65,13 +66,21 @@ QFont SansSerifFont() {
     return font;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+// Text larger than this (in bytes) goes into the problem box only once
+// the window is on the screen.
+constexpr std::size_t LaidOutAtShow = 256 * 1024;
+
+std::size_t TextSize(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines) {
         size += line.size() + 1;
     }
+    return size;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
     std::string joined;
-    joined.reserve(size);
+    joined.reserve(TextSize(lines));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             joined.push_back('\n');
@@ -486,6 +495,11 @@ void TMainWindow::LayOut() {
     StaticText1->setGeometry(0, height() - CreditLineHeight, width(), CreditLineHeight);
 }
 
+void TMainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    WriteLines(*problem, Form1.problem.Lines, ShownProblem);
+}
+
 void TMainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
@@ -721,7 +735,12 @@ void TMainWindow::CopyElementsIn() {
 }
 
 void TMainWindow::CopyElementsOut() {
-    WriteLines(*problem, Form1.problem.Lines, ShownProblem);
+    // A box lays its text out when written and again when it first gets
+    // its size on the screen; a large problem loaded at start-up waits for
+    // that, so that it is laid out once.
+    if (isVisible() || TextSize(Form1.problem.Lines) <= LaidOutAtShow) {
+        WriteLines(*problem, Form1.problem.Lines, ShownProblem);
+    }
     WriteLines(*NameDisplay, VariableLines(Form1.LastResult), ShownNames);
     problem->setVisible(Form1.problem.Visible);
     if (WriteLines(*SentenceDisplayMemo, Form1.SentenceDisplayMemo.Lines, ShownDisplay)) {

@@ -1226,6 +1226,22 @@ TEST_F(GuiTest, StopInTheProgressBoxEndsTheSearch) {
     EXPECT_NE(Tail(window->Form().SentenceDisplayMemo.Lines, 1), TLines{"Search stopped"});
 }
 
+// A large problem loaded at start-up goes into its box when the window
+// first shows, to be laid out once; it shows whole and goes back whole.
+TEST_F(GuiTest, ALargeProblemIsShownOnceTheWindowIs) {
+    const std::string line(300 * 1024, 'x');
+    WriteData(line + "\nFind a five digit number.\n");
+    const auto window = Open();
+    auto* box = Find<QPlainTextEdit>(*window, "problem");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(Shown(*window, "problem"), (TLines{line, "Find a five digit number."}));
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "z");
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(window->Form().problem.Lines, (TLines{line, "Find a five digit number.z"}));
+}
+
 int main(int argc, char** argv) {
     // Never a real screen, whatever the environment says.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -62,6 +62,12 @@ const std::vector<std::string>& IntroductionLines() {
         "those that satisfy all the equations are listed below the trace (tick \"Stop search "
         "at first solution\" to stop at the first one).",
         "",
+        // Where to look when a wording is not read.
+        "When a phrase is not understood, the \"Explain\" page shows, after \"Solve it\", "
+        "for each phrase whether it became an equation, the table entries that acted on it "
+        "and its final text. The user's guide, guide.html beside the program, tells how to "
+        "teach the program a new wording through the tables file.",
+        "",
         "",
         "",
     };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <unordered_set>
 
 #include "eval/UCompiledExpr.h"
 #include "eval/UTEval.h"
@@ -182,6 +183,7 @@ AskAboutErrors(const std::vector<TEquationText>& equations,
                const std::vector<std::optional<std::string>>& sideErrors, TSearchClient& client,
                TSearchOutcome& outcome) {
     std::vector<std::size_t> usable;
+    std::unordered_set<std::string> seen; // a problem may hold very many
     for (std::size_t e = 0; e < equations.size(); ++e) {
         bool passedOver = false;
         for (std::size_t side = 2 * e; side < 2 * e + 2; ++side) {
@@ -190,10 +192,7 @@ AskAboutErrors(const std::vector<TEquationText>& equations,
             }
             passedOver = true;
             const std::string& text = *sideErrors[side];
-            const bool known =
-                std::any_of(outcome.SideErrors.begin(), outcome.SideErrors.end(),
-                            [&](const TSideError& seen) { return seen.Text == text; });
-            if (known) {
+            if (!seen.insert(text).second) {
                 continue;
             }
             outcome.SideErrors.push_back({equations[e].Sentence, text});

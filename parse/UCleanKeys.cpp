@@ -1,5 +1,6 @@
 // Cleaning's work with the UnNeeded and DigitNames keys: each phrase is
 // read once per table to find the keys it holds, and only those act on it.
+#include <algorithm>
 #include <functional>
 #include <queue>
 
@@ -59,7 +60,9 @@ public:
         std::size_t from = 0;
         std::size_t to = 0; // the window being gathered, [from, to)
         for (const auto& [begin, end] : Places) {
-            const std::size_t b = begin > reach ? begin - reach : 0;
+            // A place past the end (the last word struck after the change)
+            // holds nothing more to find.
+            const std::size_t b = std::min(folded.size(), begin > reach ? begin - reach : 0);
             const std::size_t e = std::min(folded.size(), end + reach);
             if (b > to) {
                 Scan(matcher, folded.substr(from, to - from), queue);

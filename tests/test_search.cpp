@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "URunProcess.h"
 #include "UScriptedHost.h"
+#include "UTempDir.h"
 #include "UTestText.h"
 #include "app/UForm1.h"
 #include "eval/UTEval.h"
@@ -607,6 +609,154 @@ TEST(Search, ACallIsCheckedOnceTheDigitsItReadsAreFixed) {
     EXPECT_EQ(some.first,
               (TLines{"102345678", "102345679", "102345687", "102345689", "102345697", "102345698",
                       "102345768", "102345769", "102345786", "102345789"}));
+}
+
+// --- Through the commands: problem files and tables, in the window's Solve,
+// in a backtest and in tarnwick-cli.
+
+TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
+    const std::string fixtures = std::string(TARNWICK_TEST_DATA) + "/search/";
+    const std::string question =
+        "\n\nOK: search on, passing over this side.\nCancel: do not search.";
+    const std::string nothing = "Sentence #1: Variable nothing not defined";
+    struct TCase {
+        const char* Title;
+        const char* Tables;
+        std::string Problem;
+        std::deque<bool> Answers;
+        TLines Solutions;    // what Solve lists
+        TLines LastLines;    // the end of the display after Solve
+        TLines Questions;    // the boxes Solve shows
+        const char* Verdict; // the backtest's result line after the name
+        int Status;          // tarnwick-cli solve; -1: not run (it answers OK)
+        std::string Errors;  // tarnwick-cli's stderr
+    };
+    const TCase cases[] = {
+        {"digit variables that sort against their order",
+         "reversed.ini",
+         "Find a five digit number where first is two less than fifth.",
+         {},
+         {"10003"},
+         {"VV=3", "WW=0", "XX=0", "YY=0", "ZZ=1"},
+         {},
+         "Solved",
+         0,
+         ""},
+        {"a name of a person gets no digit",
+         "reversed.ini",
+         "Find a five digit number where first is two more than Tom.",
+         {},
+         {"20000"},
+         {"Tom=", "VV=0", "WW=0", "XX=0", "YY=0", "ZZ=2"},
+         {},
+         "Solved",
+         0,
+         ""},
+        {"no digit count",
+         "tables.ini",
+         "The first is two less than the fifth.",
+         {},
+         {},
+         {"No phrase states how many digits the number has"},
+         {},
+         "Not Solved",
+         1,
+         ""},
+        {"a quotient that divides by zero at the first candidates",
+         "reversed.ini",
+         "Find a five digit number where first is ten over second.",
+         {},
+         {"25000"},
+         {"VV=0", "WW=0", "XX=0", "YY=5", "ZZ=2"},
+         {},
+         "Solved",
+         0,
+         ""},
+        {"a quotient that always divides by zero",
+         "reversed.ini",
+         "Find a five digit number where first is ten over second minus second.",
+         {},
+         {},
+         {"     \"ZZ = 10 / (YY - YY)\""},
+         {},
+         "Not Solved",
+         1,
+         ""},
+        {"an error answered OK",
+         "tables.ini",
+         "Find a five digit number where first matches nothing, first is two less than fifth.",
+         {true},
+         {"10003"},
+         {"DD=0", "EE=3"},
+         {nothing + question},
+         "Solved, but sentence #1 could not be evaluated",
+         3,
+         nothing + "\n"},
+        {"an error answered Cancel",
+         "tables.ini",
+         "Find a five digit number where first matches nothing, first is two less than fifth.",
+         {false},
+         {},
+         {"     \"AA = EE - 2\""},
+         {nothing + question},
+         "Solved, but sentence #1 could not be evaluated",
+         -1,
+         ""},
+        {"two distinct errors",
+         "tables.ini",
+         "Find a five digit number where first matches nothing, first is two less than fifth, "
+         "second matches somewhere.",
+         {true, true},
+         {"10003"},
+         {"DD=0", "EE=3"},
+         {nothing + question, "Sentence #3: Variable somewhere not defined" + question},
+         "Solved, but sentence #1 could not be evaluated",
+         3,
+         nothing + "\nSentence #3: Variable somewhere not defined\n"},
+        {"the same error in two phrases",
+         "tables.ini",
+         "Find a five digit number where first matches nothing, first is two less than fifth, "
+         "second matches nothing.",
+         {true},
+         {"10003"},
+         {"DD=0", "EE=3"},
+         {nothing + question},
+         "Solved, but sentence #1 could not be evaluated",
+         3,
+         nothing + "\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TTempDir dir;
+        dir.Write("DigitProblemTables.ini", ReadFile(fixtures + c.Tables));
+        const std::string path = dir.Write("case.txt", c.Problem + "\n");
+
+        TScriptedHost host;
+        TForm1 form(host, dir.Dir());
+        form.FormCreate();
+        form.LoadProblem(path);
+        host.ConfirmAnswers = c.Answers;
+        const TCommandResult solve = form.SolvebtnClick();
+        ASSERT_EQ(solve.Problems.size(), 1u);
+        EXPECT_EQ(solve.Problems[0].Solutions, c.Solutions);
+        EXPECT_EQ(solve.Problems[0].Solved, !c.Solutions.empty());
+        EXPECT_EQ(Tail(form.SentenceDisplayMemo.Lines, c.LastLines.size()), c.LastLines);
+        EXPECT_EQ(host.Confirmations, c.Questions);
+        EXPECT_TRUE(host.Messages.empty());
+
+        // A backtest asks nothing and searches on.
+        host.Confirmations.clear();
+        const TCommandResult backtest = form.BacktestBtnClick();
+        EXPECT_TRUE(host.Confirmations.empty());
+        EXPECT_EQ(form.SentenceDisplayMemo.Lines.back(), std::string("case.txt  ") + c.Verdict);
+
+        if (c.Status >= 0) {
+            const TRun cli = RunProcess(
+                TARNWICK_CLI, {"solve", path, "--tables", dir.File("DigitProblemTables.ini")});
+            EXPECT_EQ(cli.Status, c.Status);
+            EXPECT_EQ(cli.Err, c.Errors);
+        }
+    }
 }
 
 // --- The compiled search against the interpreted one, event by event.

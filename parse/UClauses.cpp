@@ -89,3 +89,74 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
     }
     return cuts;
 }
+
+namespace {
+std::vector<std::string> FoldedWords(std::string_view text) {
+    std::vector<std::string> words;
+    TWordScanner scanner(text, SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.push_back(LowerCase(word));
+    }
+    return words;
+}
+
+bool WordMatches(const std::string& entryWord, std::string_view word) {
+    if (entryWord == "&n") {
+        return !word.empty() && word[0] >= '0' && word[0] <= '9';
+    }
+    if (entryWord.size() != word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (LowerChar(word[i]) != entryWord[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+TClauseJoiner::TClauseJoiner(const TStringList& joins) {
+    for (int i = 0; i < joins.Count(); ++i) {
+        const std::string& text = joins.Get(i);
+        std::size_t at = 0;
+        while (at < text.size() && !PhraseEndMarks.Has(text[at])) {
+            ++at;
+        }
+        if (at == text.size()) {
+            continue; // no mark: nothing to keep together
+        }
+        TJoin join;
+        join.Text = text;
+        join.Mark = text[at];
+        join.Before = FoldedWords(std::string_view(text).substr(0, at));
+        join.After = FoldedWords(std::string_view(text).substr(at + 1));
+        join.Touching = at + 1 < text.size() && text[at + 1] != ' ' && text[at + 1] != '\t';
+        Joins.push_back(std::move(join));
+    }
+}
+
+TClauseJoiner::TMatch TClauseJoiner::JoinAt(const std::vector<std::string_view>& before, char mark,
+                                            bool touching,
+                                            const std::vector<std::string_view>& after) const {
+    for (const TJoin& join : Joins) {
+        if (join.Mark != mark || join.Before.size() > before.size() ||
+            join.After.size() > after.size() || (join.Touching && !touching)) {
+            continue;
+        }
+        bool same = true;
+        const std::size_t skip = before.size() - join.Before.size();
+        for (std::size_t k = 0; k < join.Before.size() && same; ++k) {
+            same = WordMatches(join.Before[k], before[skip + k]);
+        }
+        for (std::size_t k = 0; k < join.After.size() && same; ++k) {
+            same = WordMatches(join.After[k], after[k]);
+        }
+        if (same) {
+            return {&join.Text, join.Before.size(), join.After.size()};
+        }
+    }
+    return {};
+}

@@ -46,3 +46,38 @@ private:
     TIndex Breaks; // by their first word
     TIndex Verbs;
 };
+
+// A phrase-ending mark that stands inside one clause ("the digits 1, 2 and
+// 3", "between 40,000 and 60,000", "from left to right, ...") is no phrase
+// end where a ClauseJoins entry matches around it. An entry is the words
+// before the mark, the mark, and the words after it, any of them possibly
+// none: "&N, &N", "&N,&N", "left to right,". "&N" stands for any word that
+// begins with a digit. With no blank between the mark and the words after
+// it in the entry, the next word must follow the mark directly in the text.
+class TClauseJoiner {
+public:
+    explicit TClauseJoiner(const TStringList& joins);
+
+    bool Empty() const { return Joins.empty(); }
+
+    struct TMatch {
+        const std::string* Entry = nullptr; // as the table writes it
+        std::size_t BeforeWords = 0;        // how many words it matched before the mark
+        std::size_t AfterWords = 0;         // and after it
+    };
+    // The first entry in list order that keeps the words before a mark and
+    // the words after it together; Entry is null when none does. touching:
+    // the first word after follows the mark directly.
+    TMatch JoinAt(const std::vector<std::string_view>& before, char mark, bool touching,
+                  const std::vector<std::string_view>& after) const;
+
+private:
+    struct TJoin {
+        std::vector<std::string> Before; // folded
+        char Mark = ',';
+        bool Touching = false;
+        std::vector<std::string> After;
+        std::string Text;
+    };
+    std::vector<TJoin> Joins;
+};

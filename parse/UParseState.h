@@ -36,9 +36,11 @@ public:
     std::array<std::string, 10> DigitVarNames;
 
     // --- the optional tables of splitting: where a phrase holds two clauses
-    // (see TClauseBreaker)
+    // (see TClauseBreaker), and where a mark stands inside one (see
+    // TClauseJoiner)
     TStringList ClauseBreaks;
     TStringList ClauseVerbs;
+    TStringList ClauseJoins;
 
     std::string ProblemText;
     int DigitCount = 0;

@@ -1,4 +1,6 @@
 // Splitting the problem lines into phrases.
+#include <algorithm>
+
 #include "parse/UClauses.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
@@ -12,7 +14,71 @@ struct TPhraseSpan {
     int WordCount = 0;
     std::size_t WordBytes = 0;
     std::string ClauseEntry; // the ClauseBreaks entry the phrase was cut before
+    // The ClauseJoins entries that kept it together, each with the offset
+    // of the mark it passed over and the words around that mark.
+    std::vector<std::pair<std::size_t, TExplainEntry>> Joins;
 };
+
+std::vector<std::string_view> SpanWords(const std::string& problemText, const TPhraseSpan& span) {
+    std::vector<std::string_view> words;
+    TWordScanner scanner(std::string_view(problemText).substr(span.Begin, span.End - span.Begin),
+                         SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool IsCommentSpan(const std::vector<std::string_view>& words) {
+    return !words.empty() && words.front().starts_with("//");
+}
+
+// The spans again, with a phrase joined to the next where a ClauseJoins
+// entry matches around the mark between them.
+std::vector<TPhraseSpan> JoinClauses(const std::string& problemText,
+                                     const std::vector<TPhraseSpan>& spans,
+                                     const TClauseJoiner& joiner) {
+    std::vector<TPhraseSpan> out;
+    if (spans.empty()) {
+        return out;
+    }
+    out.push_back(spans.front());
+    std::vector<std::string_view> words = SpanWords(problemText, spans.front());
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        TPhraseSpan& last = out.back();
+        const TPhraseSpan& next = spans[i];
+        std::vector<std::string_view> nextWords = SpanWords(problemText, next);
+        const char mark = problemText[last.End - 1];
+        const TClauseJoiner::TMatch match =
+            IsCommentSpan(words) || IsCommentSpan(nextWords)
+                ? TClauseJoiner::TMatch{}
+                : joiner.JoinAt(words, mark, next.Begin == last.End, nextWords);
+        if (match.Entry == nullptr) {
+            out.push_back(next);
+            words = std::move(nextWords);
+            continue;
+        }
+        // What the entry kept together, as written: the words it matched
+        // around the mark, or the word on each side when it matched none.
+        const std::string_view first =
+            words[words.size() - std::max<std::size_t>(match.BeforeWords, 1)];
+        const std::string_view end = nextWords[std::max<std::size_t>(match.AfterWords, 1) - 1];
+        const auto offset = [&](std::string_view w) {
+            return static_cast<std::size_t>(w.data() - problemText.data());
+        };
+        last.Joins.push_back(
+            {last.End - 1,
+             {"join", *match.Entry,
+              problemText.substr(offset(first), offset(end) + end.size() - offset(first))}});
+        last.End = next.End;
+        last.WordCount += next.WordCount;
+        last.WordBytes += next.WordBytes;
+        words.insert(words.end(), nextWords.begin(), nextWords.end());
+    }
+    return out;
+}
 
 // The spans again, with each phrase that holds two clauses cut in two.
 std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
@@ -54,6 +120,11 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
                 part.WordBytes += words[k].size();
             }
             part.ClauseEntry = c == 0 ? span.ClauseEntry : entry;
+            for (const auto& join : span.Joins) {
+                if (join.first >= part.Begin && join.first < part.End) {
+                    part.Joins.push_back(join);
+                }
+            }
             out.push_back(std::move(part));
             if (c < cuts.size()) {
                 entry = cuts[c].Entry;
@@ -99,6 +170,9 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         }
     }
 
+    if (const TClauseJoiner joiner(ClauseJoins); !joiner.Empty()) {
+        spans = JoinClauses(ProblemText, spans, joiner);
+    }
     if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs); !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker);
     }
@@ -134,6 +208,9 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         if (!span.ClauseEntry.empty()) {
             const std::string& before = Sentences[i - 1].RawText;
             rec.Explain.push_back({"clause", span.ClauseEntry, Trim(before)});
+        }
+        for (const auto& join : span.Joins) {
+            rec.Explain.push_back(join.second);
         }
     }
     ProblemNames.Clear();

@@ -3,8 +3,11 @@
 #include "parse/UParseState.h"
 
 namespace {
-void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bool sort) {
-    const std::vector<std::string> keys = ini.ReadSectionKeys(section);
+// whole: as for MergeNameValues.
+void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bool sort,
+                 bool whole = false) {
+    const std::vector<std::string> keys =
+        whole ? ini.ReadAllSectionKeys(section) : ini.ReadSectionKeys(section);
     if (keys.empty()) {
         return; // an absent or empty section leaves the list as it was
     }
@@ -62,9 +65,10 @@ void TParseState::LoadTablesContent(const std::string& content) {
     }
     MergeNameValues(ini, "Denominators", Denominators, true);
     MergeNameValues(ini, "OpWords", OpWords, false);
-    ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false);
-    ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false);
+    ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false, true);
+    ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false, true);
     // Sections that older tables files do not have; merged like Numbers.
     MergeNameValues(ini, "DigitCount", DigitCountWords, true, true);
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
+    ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
 }

@@ -144,7 +144,9 @@ namespace {
 const char* const ClauseTables = "[ClauseBreaks]\n"
                                  "and=\nand the=\nand its=\nbut=\n"
                                  "[ClauseVerbs]\n"
-                                 "is=\nare=\nadd up to=\n";
+                                 "is=\nare=\nadd up to=\n"
+                                 "[ClauseJoins]\n"
+                                 "digits &N, &N=\n&N, &N=\n&N,&N=\n&N.&N=\nleft to right,=\n";
 
 // The RawText of each record, and the clause entries each one carries.
 struct TClauseCase {
@@ -184,6 +186,23 @@ const TClauseCase ClauseCases[] = {
      {"and the first is 3,", "and the second is 4."},
      {}},
     {"a comment is not cut", {"// x is 1 and the y is 2."}, {"// x is 1 and the y is 2."}, {}},
+    {"a list of digits is one clause",
+     {"it uses the digits 1, 2, 3 and 4 once."},
+     {"it uses the digits 1,2,3 and 4 once."},
+     {{"join", "digits &N, &N", "digits 1, 2"}, {"join", "&N, &N", "2, 3"}}},
+    {"marks inside numbers, and one that ends a phrase",
+     {"between 40,000 and 2.5 million. 5 is"},
+     {"between 40,000 and 2.5 million.", "5 is "},
+     {{"join", "&N, &N", "40,000"}, {"join", "&N.&N", "2.5"}}},
+    {"an entry with no words after the mark",
+     {"From Left to right, the digits rise."},
+     {"From Left to right,the digits rise."},
+     {{"join", "left to right,", "Left to right, the"}}},
+    {"a comment is not joined", {"// note 1,2 more."}, {"// note 1,", "2 more."}, {}},
+    {"a phrase joined, then cut",
+     {"the digits 1, 2 are used and the first is 2."},
+     {"the digits 1,2 are used ", "and the first is 2."},
+     {{"join", "digits &N, &N", "digits 1, 2"}, {"clause", "and the", "the digits 1,2 are used"}}},
     {"a hyphen before the break word",
      {"x is 1-and y is 2"},
      {"x is 1-", "and y is 2 "},
@@ -212,6 +231,7 @@ TEST(SplitSentences, ClauseTablesCutAPhraseWhereASecondClauseBegins) {
             explain.insert(explain.end(), rec.Explain.begin(), rec.Explain.end());
             // Each part is a phrase of its own, words and all.
             TParseState plain;
+            plain.LoadTablesContent(ClauseTables);
             plain.SplitSentences({rec.RawText});
             ASSERT_EQ(plain.Sentences.size(), 1u);
             EXPECT_EQ(rec.WorkText, plain.Sentences[0].WorkText);

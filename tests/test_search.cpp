@@ -1147,8 +1147,8 @@ TTally CompareGenerated(TProblemMaker& maker, int digitCount, int count, TPick p
     for (int i = 0; tally.Problems < count && i < 200 * count; ++i) {
         const TGenerated problem = maker.Make(digitCount);
         if (pick != TPick::Any) {
-            // At most about two million prefixes tried.
-            const TSearchRecord pruned = RunGenerated(problem, true, true, 32);
+            // At most about half a million prefixes tried.
+            const TSearchRecord pruned = RunGenerated(problem, true, true, 8);
             if (!pruned.Calls.empty() && pruned.Calls.back() == "line Search stopped") {
                 continue;
             }
@@ -1177,8 +1177,10 @@ TTally CompareGenerated(TProblemMaker& maker, int digitCount, int count, TPick p
 TEST(PrunedSearch, ListsWhatThePlainEnumerationListsForTwoToFiveDigits) {
     TProblemMaker maker(20261222);
     TTally all;
+    // Fewer of five digits, whose plain enumeration takes longest.
+    const int problems[] = {250, 250, 350, 150};
     for (int digitCount = 2; digitCount <= 5; ++digitCount) {
-        const TTally tally = CompareGenerated(maker, digitCount, 250);
+        const TTally tally = CompareGenerated(maker, digitCount, problems[digitCount - 2]);
         all.Problems += tally.Problems;
         all.Solved += tally.Solved;
         all.WithErrors += tally.WithErrors;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "eval/UCompiledExpr.h"
@@ -91,17 +92,24 @@ void RunPlainCompiled(TSearchRun& run, const std::vector<TCompiledCheck>& checks
 
 namespace {
 
-// Position of name among the evaluator's variables, found the way the
-// evaluator finds it (ASCII case ignored); -1 when it has none such.
-int VariablePosition(const TEval& eval, const std::string& name) {
-    const std::string upper = UpperCase(name);
-    for (std::size_t i = 0; i < eval.Variables.size(); ++i) {
-        if (UpperCase(eval.Variables[i].Name) == upper) {
-            return static_cast<int>(i);
+// The positions of the evaluator's variables by name, found the way the
+// evaluator finds them (ASCII case ignored); a problem may have very many.
+class TVariableIndex {
+public:
+    explicit TVariableIndex(const TEval& eval) {
+        for (std::size_t i = 0; i < eval.Variables.size(); ++i) {
+            Positions.emplace(UpperCase(eval.Variables[i].Name), static_cast<int>(i));
         }
     }
-    return -1;
-}
+    // -1 when the evaluator has no such variable.
+    int Find(const std::string& name) const {
+        const auto found = Positions.find(UpperCase(name));
+        return found == Positions.end() ? -1 : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, int> Positions;
+};
 
 // Where the digits go. For k = 1 to the digit count, the variable named
 // DigitVarNames[k] gets digit k; when two positions name the same variable
@@ -114,6 +122,7 @@ struct TDigitPlaces {
 
 TDigitPlaces PlaceDigits(const TSearchRequest& request, const TEval& eval, int length) {
     TDigitPlaces places;
+    const TVariableIndex variables(eval);
     const int variableCount = static_cast<int>(eval.Variables.size());
     places.VariableDigit.assign(eval.Variables.size(), -1);
     for (int k = 1; k <= length; ++k) {
@@ -124,7 +133,7 @@ TDigitPlaces PlaceDigits(const TSearchRequest& request, const TEval& eval, int l
         if (name.empty()) {
             continue;
         }
-        const int variable = VariablePosition(eval, name);
+        const int variable = variables.Find(name);
         if (variable >= 0) {
             places.VariableDigit[static_cast<std::size_t>(variable)] = k - 1;
         }
@@ -137,7 +146,7 @@ TDigitPlaces PlaceDigits(const TSearchRequest& request, const TEval& eval, int l
         }
     }
     for (int i = 0; i < request.Names.Count(); ++i) {
-        const int variable = VariablePosition(eval, request.Names[i]);
+        const int variable = variables.Find(request.Names[i]);
         places.NameDigit.push_back(
             variable < 0 ? -1 : places.VariableDigit[static_cast<std::size_t>(variable)]);
     }

@@ -60,7 +60,9 @@ void CheckSorted(const TStringList& list, const char* what) {
     }
 }
 
-void CheckKeyList(const TStringList& list) {
+// The sections of the first tables format go through the key buffer; the
+// newer ones are read whole.
+void CheckKeyList(const TStringList& list, bool throughKeyBuffer = true) {
     std::size_t used = 1; // the zero that ends the key list
     for (int i = 0; i < list.Count(); ++i) {
         if (list[i].empty() || list[i].find_first_of("\r\n") != std::string::npos) {
@@ -68,7 +70,7 @@ void CheckKeyList(const TStringList& list) {
         }
         used += list[i].size() + 1;
     }
-    if (used > TIniFile::KeyBufferSize) {
+    if (throughKeyBuffer && used > TIniFile::KeyBufferSize) {
         Fail("more keys than fit the key buffer");
     }
 }
@@ -98,7 +100,7 @@ void CheckNameValues(const TStringList& list) {
 std::vector<const TStringList*> Lists(const TForm1& form) {
     return {&form.FirstWords,  &form.UnNeeded,        &form.Capitalize, &form.Numbers,
             &form.DigitNames,  &form.Denominators,    &form.OpWords,    &form.ClauseBreaks,
-            &form.ClauseVerbs, &form.DigitCountWords, &form.PlaceNames};
+            &form.ClauseVerbs, &form.DigitCountWords, &form.PlaceNames, &form.ClauseJoins};
 }
 
 struct TSnapshot {
@@ -129,8 +131,9 @@ void Check(const TForm1& form) {
     CheckKeyList(form.FirstWords);
     CheckKeyList(form.UnNeeded);
     CheckKeyList(form.Capitalize);
-    CheckKeyList(form.ClauseBreaks);
-    CheckKeyList(form.ClauseVerbs);
+    CheckKeyList(form.ClauseBreaks, false);
+    CheckKeyList(form.ClauseVerbs, false);
+    CheckKeyList(form.ClauseJoins, false);
     CheckNameValues(form.Numbers);
     CheckNameValues(form.DigitNames);
     CheckNameValues(form.Denominators);

@@ -224,6 +224,10 @@ const TClauseKind ClauseKinds[] = {
      "The number is odd. It has three digits. Its hundreds digit is 9, its tens digit is 9 "
      "and its units digit is greater than 7.",
      "999"},
+    {"it for the number",
+     "I am a three-digit number. My hundreds digit is 9 and my tens digit is 9, and it is odd. My "
+     "units digit is more than 7.",
+     "999"},
     {"every digit even",
      "Every digit of this three-digit number is even. The hundreds digit is 8, the tens digit is "
      "8, and the units digit is more than 6.",

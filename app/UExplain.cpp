@@ -6,6 +6,7 @@
 #include "app/UForm1.h"
 #include "app/UKeep.h"
 #include "parse/UTextOps.h"
+#include "search/UEquationText.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool IsQuestion(const TSentenceRec& rec) {
 } // namespace
 
 bool IsEquationText(const std::string& workText) {
-    return workText.find_first_of("=<>") != std::string::npos;
+    return SplitEquation(workText, 0).has_value();
 }
 
 TExplainReport BuildExplainReport(const std::vector<TSentenceRec>& sentences,

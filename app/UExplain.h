@@ -29,7 +29,8 @@ struct TExplainReport {
 };
 
 // Whether the search takes the record's text as an equation: it relates two
-// sides by "=" or by one of the relations built from "<" and ">".
+// sides by "=" or by one of the relations built from "<" and ">" (the
+// search's own reading of the text decides).
 bool IsEquationText(const std::string& workText);
 
 // The report over the first stages.size() records, from what the pass left

@@ -19,7 +19,8 @@ const std::string Tables = "[FirstWords]\ngood=\n"
                            "[Numbers]\nthree=3\n"
                            "[ClauseBreaks]\nand=\n"
                            "[ClauseVerbs]\nis=\n"
-                           "[OpWords]\n&V is &N more than &V=&V = &V + &N\n&V is=&V =\n";
+                           "[OpWords]\n&V is &N more than &V=&V = &V + &N\n&V is=&V =\n"
+                           "&V exceeds=&V >\n";
 
 // A comment, a phrase cut in two by the clause table, a phrase whose words
 // build no equation, one that names nothing, and a question.
@@ -108,8 +109,9 @@ TEST(Explain, ReportsEachPhraseAndLeavesTheWindowAsItWas) {
 
 TEST(Explain, OfAProblemReadWholeNamesNothingUnread) {
     TExplainForm f;
-    f.Form.problem.Lines = {"Find a five digit number in which the first digit is 3."};
-    EXPECT_EQ(f.Form.ExplainProblem().Summary, "1 of 1 phrases became equations");
+    f.Form.problem.Lines = {"Find a five digit number in which the first digit is 3,",
+                            "the second digit exceeds 3."}; // a relation counts too
+    EXPECT_EQ(f.Form.ExplainProblem().Summary, "2 of 2 phrases became equations");
     f.Form.problem.Lines.clear();
     const TExplainReport empty = f.Form.ExplainProblem();
     EXPECT_TRUE(empty.Lines.empty());

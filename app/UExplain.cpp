@@ -15,7 +15,7 @@ namespace {
 enum class TStep { Split, Clean, Numbers, Equation };
 
 TStep StepOf(const std::string& stage) {
-    if (stage == "clause") {
+    if (stage == "clause" || stage == "join") {
         return TStep::Split;
     }
     if (stage == "digit count" || stage == "unneeded" || stage == "digit name" ||

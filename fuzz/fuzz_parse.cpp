@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the parse pass and a bounded digit search. The
 // input is a problem text, or extra tables, a line "====" and a problem text;
 // extra tables are loaded over a fixed small tables file. Checks, aborting on
-// any breach: the split's records are well formed; the pass ends normally or
+// any breach: the split's records are well formed and hold the problem's
+// words once each, whatever the clause tables cut or join; the pass ends normally or
 // with one of the faults it may raise; a silent (batch) pass leaves the same
 // records as a traced one; and the search gives the same lines, boxes and
 // fault whether it converts each equation once or evaluates the text anew.
@@ -49,7 +50,22 @@ const char* const FixedTables = "[FirstWords]\n"
                                 "&N &V=&N &V\n"
                                 "&V is=&V =\n"
                                 "&V equals=&V =\n"
-                                "product &V &V=&V * &V\n";
+                                "product &V &V=&V * &V\n"
+                                "square of &V=&V1 * &V1\n"
+                                "&V less &V=&V2 - &V1\n"
+                                "digits differ=#alldiff(&DIGITS) = 1\n"
+                                "number is &N=&NUMBER = &N\n"
+                                "reversed=&REVERSED\n"
+                                "&N odd=#count(&EACH{#mod(&I, 2)}) = &N\n"
+                                "&N equal &N=#count(&EACH{#eq(&I, &N2)}) = &N1\n"
+                                "final &N=#num(&LASTDIGITS(&N))\n"
+                                "leading=#num(&FIRSTDIGITS(1))\n"
+                                "[ClauseBreaks]\n"
+                                "and=\nand the=\nbut=\n"
+                                "[ClauseVerbs]\n"
+                                "is=\nare=\nequals=\n"
+                                "[ClauseJoins]\n"
+                                "&N, &N=\n&N.&N=\nleft to right,=\n";
 
 const std::string_view Separator = "\n====\n";
 
@@ -73,6 +89,22 @@ struct TOutcome {
 };
 
 void CheckSplit(const TForm1& form) {
+    // Cutting and joining clauses moves where phrases end, never a word.
+    std::string words;
+    TWordScanner scanner(form.ProblemText, SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.append(word);
+        words.push_back(' ');
+    }
+    std::string workTexts;
+    for (const TSentenceRec& rec : form.Sentences) {
+        workTexts += rec.WorkText;
+    }
+    if (workTexts != words) {
+        Fail("the records do not hold the words of the problem, once each and in order");
+    }
     for (const TSentenceRec& rec : form.Sentences) {
         if (rec.RawText.empty() || !SplitDelimiters.Has(rec.RawText.back())) {
             Fail("RawText empty or not ended by a delimiter");

@@ -131,6 +131,23 @@ TEST(Explain, WithoutTablesIsRefused) {
     EXPECT_EQ(report.Summary, "No parsing tables loaded");
 }
 
+// A mark the clause tables passed over is listed with the split, before
+// what cleaning did.
+TEST(Explain, AJoinComesBeforeTheCleanedText) {
+    TExplainForm f;
+    f.Dir.Write("join.ini", "[ClauseJoins]\nfirst digit,=\n");
+    f.Host.DialogAnswers.push_back(f.Dir.File("join.ini"));
+    f.Form.LoadIniBtnClick();
+    f.Form.problem.Lines = {"Find a five digit number in which the first digit, is three."};
+    const TLines lines = f.Form.ExplainProblem().Lines;
+    const auto join =
+        std::find(lines.begin(), lines.end(), "  join:         first digit, -> first digit, is");
+    const auto cleaned = std::find(lines.begin(), lines.end(), "  cleaned:      \"AA is three\"");
+    ASSERT_NE(join, lines.end());
+    ASSERT_NE(cleaned, lines.end());
+    EXPECT_LT(join, cleaned);
+}
+
 // A fault of the parse ends the report at the phrase it came up in.
 TEST(Explain, AFaultEndsTheReportAtItsPhrase) {
     TExplainForm f;

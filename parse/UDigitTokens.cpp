@@ -140,48 +140,251 @@ std::string TEquationBuilder::ReplaceNumbered(const std::string& name, const std
                          ReplacedSize(Text, name, plainValue, rfReplaceAll | rfIgnoreCase),
                          "OpWords");
 
+    // The values of each numbered kind, rebuilt as the text is: those of
+    // the placeholders passed over as they were, those of an occurrence as
+    // the value orders them.
+    std::array<std::vector<std::string>, Kinds.size()> sources;
+    std::array<std::vector<std::string>, Kinds.size()> values;
+    std::array<std::size_t, Kinds.size()> next{};
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+        if (numbered[k]) {
+            sources[k] = SlotsOf(Kinds[k]).Values();
+        }
+    }
+    const auto take = [&](std::size_t k) {
+        ++next[k];
+        return next[k] <= sources[k].size() ? sources[k][next[k] - 1] : std::string();
+    };
     const std::string lowerText = LowerCase(Text);
     const std::string lowerName = LowerCase(name);
     std::string out;
-    std::array<std::size_t, 3> before{}; // placeholders of each kind written so far
     std::size_t from = 0;
-    for (std::size_t hit = lowerText.find(lowerName); hit != std::string::npos;
-         hit = lowerText.find(lowerName, from)) {
-        const std::string_view chunk = std::string_view(Text).substr(from, hit - from);
-        const std::string_view matched = std::string_view(Text).substr(hit, name.size());
+    const auto passOver = [&](std::string_view chunk) {
         out += chunk;
         for (std::size_t k = 0; k < Kinds.size(); ++k) {
-            before[k] += CountPlaceholders(chunk, Kinds[k]);
+            for (std::size_t n = numbered[k] ? CountPlaceholders(chunk, Kinds[k]) : 0; n > 0; --n) {
+                values[k].push_back(take(k));
+            }
+        }
+    };
+    for (std::size_t hit = lowerText.find(lowerName); hit != std::string::npos;
+         hit = lowerText.find(lowerName, from)) {
+        passOver(std::string_view(Text).substr(from, hit - from));
+        const std::string_view matched = std::string_view(Text).substr(hit, name.size());
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
             if (!numbered[k]) {
-                before[k] += CountPlaceholders(plainValue, Kinds[k]);
                 continue;
             }
-            const std::size_t own = CountPlaceholders(matched, Kinds[k]);
-            std::vector<std::size_t> refs;
+            std::vector<std::string> own;
+            for (std::size_t n = CountPlaceholders(matched, Kinds[k]); n > 0; --n) {
+                own.push_back(take(k));
+            }
+            const auto ownValue = [&](std::size_t n) {
+                return n >= 1 && n <= own.size() ? own[n - 1] : std::string();
+            };
             std::size_t plain = 0;
             for (std::size_t at = 0; at < value.size(); ++at) {
                 if (const int n = NumberAt(value, at, Kinds[k]); n != 0) {
-                    refs.push_back(static_cast<std::size_t>(n) <= own ? before[k] + n : 0);
+                    values[k].push_back(ownValue(static_cast<std::size_t>(n)));
                     at += 2;
                 } else if (PlaceholderAt(value, at, Kinds[k])) {
-                    ++plain;
-                    refs.push_back(plain <= own ? before[k] + plain : 0);
+                    values[k].push_back(ownValue(++plain));
                 }
             }
-            SlotsOf(Kinds[k]).Rebind(before[k], own, refs);
-            before[k] += refs.size();
         }
         out += plainValue;
         from = hit + name.size();
     }
-    out += std::string_view(Text).substr(from);
+    passOver(std::string_view(Text).substr(from));
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+        if (numbered[k]) {
+            for (std::size_t n = next[k]; n < sources[k].size(); ++n) {
+                values[k].push_back(sources[k][n]);
+            }
+            SlotsOf(Kinds[k]).Assign(std::move(values[k]));
+        }
+    }
     return out;
 }
+
+namespace {
+// The values behind the placeholders of one kind, as a pass over a text
+// meets the placeholders: taken from Source in order, written to Out.
+struct TSlotStream {
+    const std::vector<std::string>* Source = nullptr;
+    std::size_t Next = 0;
+    std::vector<std::string>* Out = nullptr;
+
+    std::string Take() {
+        ++Next;
+        return Next <= Source->size() ? (*Source)[Next - 1] : std::string();
+    }
+};
+using TSlotStreams = std::array<TSlotStream, Kinds.size()>;
+
+// One pass over a text, left to right, writing each token's expansion and
+// passing everything else through, so that the time is linear in what it
+// writes. The placeholders keep their values in order; a placeholder in an
+// &EACH template gives its value to every copy, and the &N a count stands
+// for gives its value up.
+class TTokenExpander {
+public:
+    TTokenExpander(TParseState& state, int index, std::vector<TExplainEntry>& explained)
+        : State(state), Index(index), Explained(explained), Digits(state.DigitCount) {}
+
+    std::string Expand(std::string_view text, TSlotStreams& streams, bool top) {
+        std::string out;
+        out.reserve(text.size());
+        std::size_t at = 0;
+        while (at < text.size()) {
+            if (text[at] != '&') {
+                out += text[at++];
+                continue;
+            }
+            if (const std::size_t k = KindAt(text, at); k < Kinds.size()) {
+                out.append(text.substr(at, 2));
+                streams[k].Out->push_back(streams[k].Take());
+                at += 2;
+                continue;
+            }
+            std::size_t end = std::string_view::npos;
+            const std::string expansion = Token(text, at, end, streams);
+            if (end == std::string_view::npos) {
+                out += text[at++]; // no token, or one without its closing bracket
+                continue;
+            }
+            State.AddTableGrowth(Index, end - at, expansion.size(), "OpWords");
+            if (top && expansion != text.substr(at, end - at)) {
+                Explained.push_back({"token", std::string(text.substr(at, end - at)), expansion});
+            }
+            out += expansion;
+            at = end;
+        }
+        return out;
+    }
+
+private:
+    static std::size_t KindAt(std::string_view text, std::size_t at) {
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
+            if (PlaceholderAt(text, at, Kinds[k])) {
+                return k;
+            }
+        }
+        return Kinds.size();
+    }
+
+    std::string Names(int from, int to, int step) const {
+        std::string names;
+        for (int k = from; k != to + step; k += step) {
+            if (!names.empty()) {
+                names += ", ";
+            }
+            names += State.DigitVarNames[static_cast<std::size_t>(k)];
+        }
+        return names;
+    }
+
+    // The expansion of the token at text[at], with end just past it; end
+    // stays npos where no token stands.
+    std::string Token(std::string_view text, std::size_t at, std::size_t& end,
+                      TSlotStreams& streams) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(DigitsToken)) {
+            end = at + DigitsToken.size();
+            return Names(1, Digits, 1);
+        }
+        if (rest.starts_with(NumberToken)) {
+            end = at + NumberToken.size();
+            return "#num(" + Names(1, Digits, 1) + ")";
+        }
+        if (rest.starts_with(ReversedToken)) {
+            end = at + ReversedToken.size();
+            return "#num(" + Names(Digits, 1, -1) + ")";
+        }
+        if (rest.starts_with(EachToken)) {
+            const std::size_t close = Closing(text, at + EachToken.size(), '{', '}');
+            if (close == std::string_view::npos) {
+                return {};
+            }
+            const std::string_view body =
+                text.substr(at + EachToken.size(), close - 1 - at - EachToken.size());
+            end = close;
+            if (body.find(EachToken) != std::string_view::npos) {
+                // Every copy of the outer template would name the same digit
+                // in the inner one: no meaning, and copies beyond count. Left
+                // as written, for the evaluator to report.
+                return PassedThrough(text.substr(at, close - at), streams);
+            }
+            return Each(body, streams);
+        }
+        const bool first = rest.starts_with(FirstDigitsToken);
+        if (first || rest.starts_with(LastDigitsToken)) {
+            const std::size_t open = at + (first ? FirstDigitsToken : LastDigitsToken).size();
+            const std::size_t close = Closing(text, open, '(', ')');
+            if (close == std::string_view::npos) {
+                return {};
+            }
+            std::string count = Trim(text.substr(open, close - 1 - open));
+            if (count.size() == 2 && KindAt(count, 0) == 0) { // a number placeholder
+                count = streams[0].Take();
+            }
+            const int n = WholeCount(count);
+            if (n < 1 || n > Digits) {
+                throw TDigitRangeError("'" + std::string(text.substr(at, close - at)) +
+                                       "' asks for " + std::to_string(n) +
+                                       " digits, but the number has " + std::to_string(Digits));
+            }
+            end = close;
+            return first ? Names(1, n, 1) : Names(Digits - n + 1, Digits, 1);
+        }
+        return {};
+    }
+
+    static std::string PassedThrough(std::string_view text, TSlotStreams& streams) {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (const std::size_t k = KindAt(text, at); k < Kinds.size()) {
+                streams[k].Out->push_back(streams[k].Take());
+            }
+        }
+        return std::string(text);
+    }
+
+    std::string Each(std::string_view body, TSlotStreams& streams) {
+        // The values the template's placeholders stand for, the same in
+        // every copy.
+        std::array<std::vector<std::string>, Kinds.size()> values;
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
+            for (std::size_t n = CountPlaceholders(body, Kinds[k]); n > 0; --n) {
+                values[k].push_back(streams[k].Take());
+            }
+        }
+        std::string copies;
+        for (int d = 1; d <= Digits; ++d) {
+            TSlotStreams copyStreams;
+            for (std::size_t k = 0; k < Kinds.size(); ++k) {
+                copyStreams[k] = {&values[k], 0, streams[k].Out};
+            }
+            const std::string copy = StringReplace(
+                body, "&I", State.DigitVarNames[static_cast<std::size_t>(d)], rfReplaceAll);
+            if (d > 1) {
+                copies += ", ";
+            }
+            copies += Expand(copy, copyStreams, false);
+        }
+        return copies;
+    }
+
+    TParseState& State;
+    const int Index;
+    std::vector<TExplainEntry>& Explained;
+    const int Digits;
+};
+} // namespace
 
 void TEquationBuilder::ExpandDigitTokens() {
     if (!DigitsKnown()) {
         for (std::string_view token : Tokens) {
-            if (const std::size_t at = Text.find(token); at != std::string::npos) {
+            if (Text.find(token) != std::string::npos) {
                 std::string name(token);
                 if (name.back() == '{' || name.back() == '(') {
                     name.pop_back();
@@ -192,102 +395,20 @@ void TEquationBuilder::ExpandDigitTokens() {
         }
         return;
     }
-    const int digits = State.DigitCount;
-    const auto list = [&](int from, int to, int step) {
-        std::string names;
-        for (int k = from; k != to + step; k += step) {
-            if (!names.empty()) {
-                names += ", ";
-            }
-            names += VarName(k);
-        }
-        return names;
-    };
-    std::size_t at = Text.find('&');
-    while (at != std::string::npos) {
-        const std::string_view rest = std::string_view(Text).substr(at);
-        std::size_t end = std::string::npos; // just past the token
-        std::string expansion;
-        if (rest.starts_with(DigitsToken)) {
-            end = at + DigitsToken.size();
-            expansion = list(1, digits, 1);
-        } else if (rest.starts_with(NumberToken)) {
-            end = at + NumberToken.size();
-            expansion = "#num(" + list(1, digits, 1) + ")";
-        } else if (rest.starts_with(ReversedToken)) {
-            end = at + ReversedToken.size();
-            expansion = "#num(" + list(digits, 1, -1) + ")";
-        } else if (rest.starts_with(EachToken)) {
-            end = Closing(Text, at + EachToken.size(), '{', '}');
-            if (end != std::string::npos) {
-                expansion = ExpandEach(at, end);
-            }
-        } else if (rest.starts_with(FirstDigitsToken) || rest.starts_with(LastDigitsToken)) {
-            const bool first = rest.starts_with(FirstDigitsToken);
-            const std::size_t open = at + (first ? FirstDigitsToken : LastDigitsToken).size();
-            end = Closing(Text, open, '(', ')');
-            if (end != std::string::npos) {
-                const int n = DigitsAsked(at, end, Text.substr(open, end - 1 - open));
-                expansion = first ? list(1, n, 1) : list(digits - n + 1, digits, 1);
-            }
-        }
-        if (end == std::string::npos) {
-            // Not a token, or one without its closing bracket: left as
-            // written, for the evaluator to report.
-            at = Text.find('&', at + 1);
-            continue;
-        }
-        State.AddTableGrowth(Index, end - at, expansion.size(), "OpWords");
-        Explained.push_back({"token", Text.substr(at, end - at), expansion});
-        Text.replace(at, end - at, expansion);
-        at = Text.find('&', at); // what the expansion wrote may hold tokens again
+    std::array<std::vector<std::string>, Kinds.size()> sources;
+    std::array<std::vector<std::string>, Kinds.size()> outs;
+    TSlotStreams streams;
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+        sources[k] = SlotsOf(Kinds[k]).Values();
+        streams[k] = {&sources[k], 0, &outs[k]};
     }
-}
-
-// The template once per digit, "&I" standing for the digit's variable, the
-// copies joined by ", ". A placeholder in the template stands for the same
-// value in every copy.
-std::string TEquationBuilder::ExpandEach(std::size_t at, std::size_t end) {
-    const std::string_view body =
-        std::string_view(Text).substr(at + EachToken.size(), end - 1 - at - EachToken.size());
-    const int digits = State.DigitCount;
-    for (char kind : Kinds) {
-        const std::size_t own = CountPlaceholders(body, kind);
-        if (own == 0) {
-            continue;
+    Text = TTokenExpander(State, Index, Explained).Expand(Text, streams, true);
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+        // Values beyond the placeholders stay behind them, for the
+        // placeholders that later entries may bring in.
+        for (std::size_t n = streams[k].Next; n < sources[k].size(); ++n) {
+            outs[k].push_back(sources[k][n]);
         }
-        const std::size_t before = CountPlaceholders(std::string_view(Text).substr(0, at), kind);
-        std::vector<std::size_t> refs;
-        for (int d = 0; d < digits; ++d) {
-            for (std::size_t k = 1; k <= own; ++k) {
-                refs.push_back(before + k);
-            }
-        }
-        SlotsOf(kind).Rebind(before, own, refs);
+        SlotsOf(Kinds[k]).Assign(std::move(outs[k]));
     }
-    std::string copies;
-    for (int d = 1; d <= digits; ++d) {
-        if (d > 1) {
-            copies += ", ";
-        }
-        copies += StringReplace(body, "&I", VarName(d), rfReplaceAll);
-    }
-    return copies;
-}
-
-// How many digits "&FIRSTDIGITS(k)" or "&LASTDIGITS(k)" at text[at] asks for:
-// k written out, or a number placeholder, whose value the token then uses up.
-int TEquationBuilder::DigitsAsked(std::size_t at, std::size_t end, const std::string& argument) {
-    std::string count = Trim(argument);
-    if (count.size() == 2 && PlaceholderAt(count, 0, 'N')) {
-        const std::size_t before = CountPlaceholders(std::string_view(Text).substr(0, at), 'N');
-        count = NumberValues.Slot(before + 1);
-        NumberValues.Rebind(before, 1, {});
-    }
-    const int n = WholeCount(count);
-    if (n < 1 || n > State.DigitCount) {
-        throw TDigitRangeError("'" + Text.substr(at, end - at) + "' asks for " + std::to_string(n) +
-                               " digits, but the number has " + std::to_string(State.DigitCount));
-    }
-    return n;
 }

@@ -48,8 +48,6 @@ private:
     static bool HasNumberedPlaceholders(const std::string& value);
     std::string ReplaceNumbered(const std::string& name, const std::string& value);
     void ExpandDigitTokens();
-    std::string ExpandEach(std::size_t at, std::size_t end);
-    int DigitsAsked(std::size_t at, std::size_t end, const std::string& argument);
     TValueSlots& SlotsOf(char kind);
 
     // Step 3: each kind of placeholder gets its values back, from slot 1.

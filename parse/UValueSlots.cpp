@@ -2,7 +2,6 @@
 // them back into the equation text.
 #include "parse/UValueSlots.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "parse/UTextOps.h"
@@ -35,21 +34,6 @@ void TValueSlots::Unrecord() {
 const std::string& TValueSlots::Slot(std::size_t k) const {
     static const std::string none;
     return k >= 1 && k <= Slots.size() ? Slots[k - 1] : none;
-}
-
-void TValueSlots::Rebind(std::size_t first, std::size_t count,
-                         const std::vector<std::size_t>& refs) {
-    std::vector<std::string> slots(
-        Slots.begin(), Slots.begin() + static_cast<long>(std::min(first, Slots.size())));
-    slots.resize(first);
-    for (std::size_t ref : refs) {
-        slots.push_back(Slot(ref));
-    }
-    if (first + count < Slots.size()) {
-        slots.insert(slots.end(), Slots.begin() + static_cast<long>(first + count), Slots.end());
-    }
-    Slots = std::move(slots);
-    Filled = Slots.size();
 }
 
 // One pass instead of a search from the start per placeholder: the text

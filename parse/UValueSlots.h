@@ -18,11 +18,12 @@ public:
     void Unrecord();
     // Slot k, counted from 1.
     const std::string& Slot(std::size_t k) const;
-    // The count slots after the first `first` replaced by copies of the
-    // slots refs names (each counted from 1, 0 for the empty text): how a
-    // replacement that uses one value twice, or none of them, keeps the
-    // values behind the later placeholders where they were.
-    void Rebind(std::size_t first, std::size_t count, const std::vector<std::size_t>& refs);
+    // All the slots, and all of them replaced.
+    const std::vector<std::string>& Values() const { return Slots; }
+    void Assign(std::vector<std::string> values) {
+        Slots = std::move(values);
+        Filled = Slots.size();
+    }
 
 private:
     std::vector<std::string> Slots;

@@ -12,7 +12,13 @@
 // window's Explain page show it: the stage that applied it, the entry's key
 // (or the words it acted on) and what it put in their place.
 struct TExplainEntry {
-    std::string Stage; // "unneeded", "digit count", "digit name", "opwords", ...
+    // In the order the stages run: "clause" (a cut before the key, the value
+    // the clause cut off) and "join" (a mark passed over, the value the words
+    // around it) from splitting; "digit count", "unneeded", "digit name",
+    // "place name" from cleaning; "number" from number conversion; "opwords"
+    // (pattern and replacement) and "token" (token and expansion) from the
+    // equation builder.
+    std::string Stage;
     std::string Key;
     std::string Value;
 };

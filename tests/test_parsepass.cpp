@@ -195,3 +195,14 @@ TEST(ParseProblem, RecordsTheEntriesThatActedOnEachPhrase) {
         }
     }
 }
+
+// Clause tables that find nothing to cut or join in a problem leave its
+// trace byte for byte as the tables without them give it.
+TEST(ParseProblem, ClauseTablesThatDoNotActLeaveTheTraceAsItWas) {
+    TLoadedForm f;
+    f.Form.LoadTablesContent("[ClauseBreaks]\nand=\nbut=\n[ClauseVerbs]\nis=\nare=\n"
+                             "[ClauseJoins]\n&N, &N=\n&N.&N=\n");
+    ASSERT_TRUE(f.Form.ParseProblem());
+    EXPECT_EQ(f.Form.SentenceDisplayMemo.Lines,
+              SplitLines(ReadWholeFile(Fixture("expected_trace.txt"))));
+}

@@ -425,6 +425,13 @@ TEST(BuildEquation, TokensFollowTheDigitCount) {
     TBuilder b({"number is &N=&NUMBER = &N", "final &N=&LASTDIGITS(&N)"}, 3);
     EXPECT_EQ(b.Build({"number", "is", "321"}).WorkText, "#num(AA,BB,CC) = 321 ");
     EXPECT_EQ(b.Build({"final", "2"}).WorkText, "BB,CC ");
+
+    TBuilder nine({"reversed=&REVERSED", "final &N=&LASTDIGITS(&N)"}, 9);
+    for (std::size_t k = 7; k <= 9; ++k) {
+        nine.State.DigitVarNames[k] = std::string(2, static_cast<char>('A' + k - 1));
+    }
+    EXPECT_EQ(nine.Build({"reversed"}).WorkText, "#num(II,HH,GG,FF,EE,DD,CC,BB,AA) ");
+    EXPECT_EQ(nine.Build({"final", "9"}).WorkText, "AA,BB,CC,DD,EE,FF,GG,HH,II ");
 }
 
 TEST(BuildEquation, TokenFaultsEndTheCommand) {

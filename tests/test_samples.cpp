@@ -264,6 +264,10 @@ const TClauseKind ClauseKinds[] = {
      "The number formed by the last two digits of a three-digit number is 4 times its first "
      "digit. The first digit is 9.",
      "936"},
+    {"the digits reversed",
+     "A two-digit number has digits that add up to 9. When the digits are reversed, the new "
+     "number is 27 more than the original number.",
+     "36"},
     {"no digit zero",
      "No digit is zero. The number has three digits. Its hundreds digit is 1 and "
      "its tens digit is 1, and its units digit is less than 2.",

@@ -1,7 +1,9 @@
 // The equation builder: a phrase's words to a canonical text of
 // placeholders, the OpWords patterns over it, and the values put back.
+#include <cctype>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "parse/UEquationBuilder.h"
 #include "parse/UParseErrors.h"
@@ -250,10 +252,53 @@ std::string TEquationBuilder::ValuesPutBack() const {
     return RestoreValues(text, 'D', true, DenominatorValues);
 }
 
+namespace {
+
+// A comma ends a word, so the word list of an equation loses the commas
+// between the arguments of a call such as "#divby(3, AA, BB)" and the trace
+// would show "#divby(3 AA BB)". The equation text keeps them; this puts each
+// such comma back on the word before it, so the trace shows the equation as
+// it is evaluated. Commas outside a call's parentheses stay word ends, as
+// they always were.
+void KeepCallCommas(TSentenceRec& rec) {
+    if (rec.WorkText.find('#') == std::string::npos) {
+        return;
+    }
+    std::vector<bool> open; // per open parenthesis: whether it is a call's
+    TWordScanner scanner(rec.WorkText, WordDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    for (int i = 0; scanner.Next(word, delimiter) && i < rec.Words.Count(); ++i) {
+        std::size_t nameStart = std::string_view::npos;
+        for (std::size_t at = 0; at < word.size(); ++at) {
+            const char c = word[at];
+            if (c == '#') {
+                nameStart = at + 1;
+            } else if (c == '(') {
+                open.push_back(nameStart != std::string_view::npos && at > nameStart);
+                nameStart = std::string_view::npos;
+            } else if (c == ')') {
+                if (!open.empty()) {
+                    open.pop_back();
+                }
+                nameStart = std::string_view::npos;
+            } else if (!std::isalpha(static_cast<unsigned char>(c))) {
+                nameStart = std::string_view::npos;
+            }
+        }
+        if (delimiter == ',' && !open.empty() && open.back()) {
+            rec.Words.Put(i, rec.Words[i] + ",");
+        }
+    }
+}
+
+} // namespace
+
 void TParseState::BuildEquation(int index) {
     TEquationBuilder builder(*this, index);
     const std::string equation = builder.Build();
     TSentenceRec& rec = Sentences[static_cast<std::size_t>(index)];
     RebuildRecord(rec, equation, false);
+    KeepCallCommas(rec);
     rec.Explain.insert(rec.Explain.end(), builder.Explained.begin(), builder.Explained.end());
 }

@@ -157,6 +157,16 @@ const TCase Cases[] = {
     {"empty count word after sum last", {"AA", "x", "sum", "last", ""}, {}, "AA x sum FF ", {}},
     {"empty word before same", {"AA", "", "same"}, {}, "AA same ", {}},
     {"no words", {}, {"&V=&V = 1"}, "", {}},
+    {"the words of a call keep the commas between its arguments",
+     {"AA", "odd"},
+     {"&V odd=#mod(&V, 2) + #max(1,(AA), #min(2, 3)) = 1, x"},
+     "#mod(AA,2) + #max(1,(AA),#min(2,3)) = 1,x ",
+     {"#mod(AA,", "2)", "+", "#max(1,", "(AA),", "#min(2,", "3))", "=", "1", "x"}},
+    {"a comma outside a call stays a word end",
+     {"AA", "x"},
+     {"&V x=(AA, BB) = 1"},
+     "(AA,BB) = 1 ",
+     {"(AA", "BB)", "=", "1"}},
 };
 
 TEST(BuildEquation, ExamplesGiveTheirEquations) {
@@ -346,7 +356,7 @@ const TCase TokenCases[] = {
      {"digits", "all", "different"},
      {"digits all different=#alldiff(&DIGITS) = 1"},
      "#alldiff(AA,BB,CC,DD,EE,FF) = 1 ",
-     {"#alldiff(AA", "BB", "CC", "DD", "EE", "FF)", "=", "1"}},
+     {"#alldiff(AA,", "BB,", "CC,", "DD,", "EE,", "FF)", "=", "1"}},
     {"&NUMBER and &REVERSED",
      {"number", "is", "3", "times", "its", "reverse"},
      {"number is &N times its reverse=&NUMBER = &N * &REVERSED"},

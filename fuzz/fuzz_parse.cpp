@@ -72,7 +72,7 @@ const std::string_view Separator = "\n====\n";
 // Room for a few extra table lines and a problem of several sentences; the
 // cost of cleaning grows with table keys times phrase length, that of a
 // table value with its length times the words it replaces.
-constexpr TInputCap InputCap{1024, 0};
+constexpr TInputCap InputCap{768, 0};
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "parse invariant broken: %s\n", what);

@@ -50,16 +50,19 @@ const std::vector<std::string>& IntroductionLines() {
         "same\") and \"product\".",
         "",
         // Known limits.
-        "There are known limits. Phrases are told apart by their commas, which people often "
-        "leave out, so two clauses joined by \"and\" without a comma are read as one phrase. "
-        "And position words that also serve as denominators are hard to read: \"fourth\" for "
-        "the fourth digit and for a quarter in the same phrase confuses the analysis.",
+        "There are known limits. Phrases are told apart by their marks, and the shipped tables "
+        "also cut a phrase before an \"and\" that begins a new clause; a clause the tables do "
+        "not know is shown as not read rather than guessed at. Position words that also serve "
+        "as denominators are hard to read: \"fourth\" for the fourth digit and for a quarter "
+        "in the same phrase confuses the analysis. And a problem whose answer is not unique "
+        "lists up to ten numbers, so a missing clause shows as several solutions.",
         "",
         // The results.
         "For the text of the sample problems the conversion works well, and the equations it "
         "produces, in two variables each, are easy to solve by hand. Version 2 adds a numeric "
-        "search: after the parse, every number with the stated count of digits is tried, and "
-        "those that satisfy all the equations are listed below the trace (tick \"Stop search "
+        "search: after the parse, every number with the stated count of digits (two to nine) "
+        "is tried, and those that satisfy all the equations and conditions are listed below "
+        "the trace (tick \"Stop search "
         "at first solution\" to stop at the first one).",
         "",
         // Where to look when a wording is not read.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
     static_assert(MergedCodesFollowOperations());
@@ -37,8 +39,26 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
         Error = TEvalText::FailedToEvaluate;
         return;
     }
+    // For each value the list would leave waiting, the slot of the #num call that
+    // made it, or -1: a function that takes the exact number reads it from there.
+    std::vector<std::ptrdiff_t> madeBy;
     for (const TEval::TPostfixEntry& entry : scratch.Postfix) {
         const TOpObj& obj = entry.Obj;
+        const std::size_t takes = TEval::OperandsTaken(obj);
+        std::ptrdiff_t made = -1;
+        bool onNumber = false;
+        if (obj.OpCode == TOpCode::Function) {
+            const std::ptrdiff_t first = madeBy[madeBy.size() - takes];
+            onNumber = first >= 0 && TakesExactNumber(obj.Function);
+            if (onNumber) {
+                Slots[static_cast<std::size_t>(first)].Code = TSlotCode::CallNumber;
+            }
+            if (obj.Function == TFunction::Num) {
+                made = static_cast<std::ptrdiff_t>(Slots.size());
+            }
+        }
+        madeBy.resize(madeBy.size() - takes);
+        madeBy.push_back(made);
         if (obj.Kind == TTokenKind::Variable || obj.Kind == TTokenKind::Constant) {
             const bool isVariable = obj.Kind == TTokenKind::Variable;
             TSlot slot{};
@@ -54,7 +74,7 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
         }
         if (obj.OpCode == TOpCode::Function) {
             TSlot slot{};
-            slot.Code = TSlotCode::Call;
+            slot.Code = onNumber ? TSlotCode::CallOnNumber : TSlotCode::Call;
             slot.Function = obj.Function;
             slot.Count = static_cast<std::uint16_t>(TEval::OperandsTaken(obj));
             Slots.push_back(slot);
@@ -85,7 +105,7 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
     First = Slots[0];
     if (Slots.size() == 1) {
         Fast = TFast::Load;
-    } else if (Slots.size() == 2 && Slots[1].Code != TSlotCode::Call) {
+    } else if (Slots.size() == 2 && Slots[1].Code < TSlotCode::Call) {
         Second = Slots[1];
         Fast = TFast::LoadThenOperate;
     }
@@ -102,13 +122,25 @@ template <bool WithCalls> float TCompiledExpr::Run(const float* values) const {
     float top = slot->Code == TSlotCode::LoadVar ? values[slot->Position] : slot->Number;
     std::array<float, WithCalls ? TEval::CallStackRoom : TEval::StackRoom> stack;
     std::size_t below = 0; // entries under the top, which is held in top
+    // The exact numbers of the #num calls whose values wait for a call that takes
+    // them; a call takes the one made last, since calls nest.
+    [[maybe_unused]] std::array<std::int64_t, WithCalls ? TEval::CallStackRoom : 1> numbers;
+    [[maybe_unused]] std::size_t waiting = 0;
     for (++slot; slot != end; ++slot) {
         if constexpr (WithCalls) {
-            if (slot->Code == TSlotCode::Call) {
+            if (slot->Code >= TSlotCode::Call) {
                 // The arguments lie side by side once the top joins them.
                 stack[below] = top;
                 below -= slot->Count - 1u;
-                top = CallFunction(slot->Function, &stack[below], slot->Count);
+                const float* const args = &stack[below];
+                if (slot->Code == TSlotCode::Call) {
+                    top = CallFunction(slot->Function, args, slot->Count);
+                } else if (slot->Code == TSlotCode::CallNumber) {
+                    top = CallFunction(slot->Function, args, slot->Count);
+                    numbers[waiting++] = ExactNumber(args, slot->Count);
+                } else {
+                    top = CallOnNumber(slot->Function, numbers[--waiting], args, slot->Count);
+                }
                 continue;
             }
         }

@@ -46,7 +46,10 @@ private:
         SubtractConst,
         MultiplyConst,
         DivideConst,
-        Call // a function over the top Count entries, the top included
+        // The calls come last, so that one comparison finds them all.
+        Call,        // a function over the top Count entries, the top included
+        CallNumber,  // a #num call whose exact number a CallOnNumber takes
+        CallOnNumber // a call whose first argument is a CallNumber's value
     };
     // A merged slot is made by counting the operation's code from the first code
     // of its kind, so each kind must list the four operations in their own order.

@@ -145,6 +145,17 @@ bool IsPrimeValue(float x) {
     return TPrimeTable::Get().IsPrime(static_cast<std::uint64_t>(x));
 }
 
+bool IsSquareNumber(std::uint64_t n) {
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(n)));
+    while (root > 0 && root > n / root) {
+        --root;
+    }
+    while (root + 1 <= n / (root + 1)) {
+        ++root;
+    }
+    return root * root == n;
+}
+
 bool IsSquareValue(float x) {
     if (!IsWhole(x) || x < 0.0f) {
         return false;
@@ -292,4 +303,41 @@ float CallFunction(TFunction function, const float* args, std::size_t count) {
     }
     // Only a list put together by hand can name no function.
     throw TEvalMathError(TEvalMathError::InvalidOperation);
+}
+
+bool TakesExactNumber(TFunction function) {
+    return function == TFunction::Prime || function == TFunction::Square ||
+           function == TFunction::Mod;
+}
+
+std::int64_t ExactNumber(const float* args, std::size_t count) {
+    if (count > 18 || !AllDigits(args, count)) {
+        return -1;
+    }
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        value = value * 10 + static_cast<std::int64_t>(args[i]);
+    }
+    return value;
+}
+
+float CallOnNumber(TFunction function, std::int64_t number, const float* args, std::size_t count) {
+    if (number < 0 || !TakesExactNumber(function)) {
+        return CallFunction(function, args, count);
+    }
+    const auto whole = static_cast<std::uint64_t>(number);
+    switch (function) {
+    case TFunction::Prime:
+        return Truth(whole >= 2 && TPrimeTable::Get().IsPrime(whole));
+    case TFunction::Square:
+        return Truth(IsSquareNumber(whole));
+    default:
+        if (args[1] == 0.0f) {
+            throw TEvalMathError(TEvalMathError::InvalidOperation);
+        }
+        // Below 10^18 the number is exact in the extended format, and the remainder
+        // is exact in any format that holds both operands: one rounding, at the end.
+        return static_cast<float>(
+            std::fmod(static_cast<long double>(whole), static_cast<long double>(args[1])));
+    }
 }

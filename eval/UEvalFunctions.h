@@ -56,3 +56,19 @@ std::string ArgumentCountError(const TFunctionInfo& info, const std::string& wri
 // Raises TEvalMathError for the faults: a zero divisor of #mod, a divisor of
 // #divby that is not a whole number other than 0, a #sum or #num that overflows.
 float CallFunction(TFunction function, const float* args, std::size_t count);
+
+// The exact number: #prime, #square and #mod, when their first argument is
+// directly a call of #num, work on the whole number that #num forms rather than
+// on its rounded value, so that they stay right past 2^24.
+
+// Whether function works on the exact number of a #num call as its first argument.
+bool TakesExactNumber(TFunction function);
+
+// The number that #num forms from these arguments when they are all whole digits
+// 0 to 9 and at most 18 of them, so that it is exact in 64 bits; -1 otherwise.
+std::int64_t ExactNumber(const float* args, std::size_t count);
+
+// The value of the function over count arguments whose first is the value of a
+// #num call that formed number (-1 when it formed none exactly: then the value
+// is CallFunction's). The faults are CallFunction's.
+float CallOnNumber(TFunction function, std::int64_t number, const float* args, std::size_t count);

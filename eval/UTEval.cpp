@@ -639,6 +639,8 @@ bool TEval::EvaluatePostfix() {
         return false;
     }
     std::array<TOpObj*, CallStackRoom> operands{};
+    // Beside each operand, the exact number when a #num call formed it, else -1.
+    std::array<std::int64_t, CallStackRoom> numbers{};
     std::size_t depth = 0;
     for (TPostfixEntry& entry : Postfix) {
         TOpObj& obj = entry.Obj;
@@ -649,22 +651,28 @@ bool TEval::EvaluatePostfix() {
                 SetError("Variable " + obj.Text + " not defined");
                 return false;
             }
+            numbers[depth] = -1;
             operands[depth++] = &obj;
         } else {
             // The first operand taken holds the result, as for the four operations.
             const std::size_t takes = OperandsTaken(obj);
             float result = 0.0f;
+            std::int64_t number = -1;
             if (obj.OpCode == TOpCode::Function) {
                 std::array<float, CallStackRoom> args;
                 for (std::size_t i = 0; i < takes; ++i) {
                     args[i] = ValueOf(*operands[depth - takes + i]);
                 }
-                result = CallFunction(obj.Function, args.data(), takes);
+                result = CallOnNumber(obj.Function, numbers[depth - takes], args.data(), takes);
+                if (obj.Function == TFunction::Num) {
+                    number = ExactNumber(args.data(), takes);
+                }
             } else {
                 result = EvalArith::Apply(obj.OpCode, ValueOf(*operands[depth - 2]),
                                           ValueOf(*operands[depth - 1]));
             }
             depth -= takes - 1;
+            numbers[depth - 1] = number;
             TOpObj& left = *operands[depth - 1];
             left.Kind = TTokenKind::Constant;
             left.Text = TEvalText::IntermediateResult;

@@ -715,7 +715,8 @@ TEST(EvalFunctions, ValuesInSinglePrecision) {
         {"#divby(7,AA,BB,CC)", 0.0f},
         {"#divby(0-5,AA,BB,CC)", 1.0f},
         {"#divby(9,9,8,7,6,5,4,3,2,1)", 1.0f},
-        {"#eq(#mod(#num(9,8,7,6,5,4,3,2,1),9),0)", 0.0f}, // binary32 cannot tell
+        {"#eq(#mod(#num(9,8,7,6,5,4,3,2,1),9),0)", 1.0f},   // on the exact number
+        {"#eq(#mod(#num(9,8,7,6,5,4,3,2,1)+0,9),0)", 0.0f}, // binary32 cannot tell
         {"#divby(1180591620717411303424,1,1,8,0,5,9,1,6,2,0,7,1,7,4,1,1,3,0,3,4,2,4)", 1.0f},
         {"#divby(1180591620717411303424,1,1,8,0,5,9,1,6,2,0,7,1,7,4,1,1,3,0,3,4,2,5)", 0.0f},
         {"#divby(2,1.5)", 0.0f},
@@ -733,6 +734,36 @@ TEST(EvalFunctions, ValuesInSinglePrecision) {
         {"#prime(16777216)", 0.0f},
         {"#prime(3e38)", 0.0f},
         {"#prime(#num(AA,BB))", 0.0f},
+        // A call of #num as the first argument gives the exact number: 100000007
+        // is prime, though its binary32 value 100000008 is not.
+        {"#prime(#num(1,0,0,0,0,0,0,0,7))", 1.0f},
+        {"#prime(#num(1,0,0,0,0,0,0,0,9))", 0.0f}, // 149 * 671141
+        {"#prime(#num(9,9,9,9,9,9,9,3,7))", 1.0f},
+        {"#prime(#num(9,9,9,9,9,9,9,3,7)*1)", 0.0f}, // no longer the call itself
+        {"#prime(#num(9,9,9,9,9,9,9,3,7)+0)", 0.0f},
+        {"#prime((#num(9,9,9,9,9,9,9,3,7)))", 1.0f}, // parentheses change nothing
+        {"#prime(#num(1,6,7,7,7,2,1,3))", 1.0f},     // 16777213, below 2^24
+        {"#prime(#num(1,6,7,7,7,2,5,9))", 1.0f},     // 16777259, above it
+        {"#prime(#num(0,0,0,0,0,0,0,0,2))", 1.0f},
+        {"#prime(#num(0,0,1))", 0.0f},
+        {"#prime(#num(1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3))", 1.0f}, // 10^17 + 3
+        {"#prime(#num(1,0,0,0,0,0,0,0,7,0.5))", 0.0f},               // not all digits: rounded
+        {"#prime(#sum(#num(1,0,0,0,0,0,0,0,7)))", 0.0f},
+        {"#square(#num(9,9,9,8,0,0,0,1))", 1.0f},     // 9999^2, which rounds to 99980000
+        {"#square(#num(1,0,0,0,0,0,0,0,1))", 0.0f},   // rounds to 10^8, a square
+        {"#square(#num(1,0,0,0,0,0,0,0,1)+0)", 1.0f}, // the rounded value, as before
+        {"#square(#num(9,9,9,9,8,0,0,0,0,1))", 1.0f}, // 99999^2
+        {"#square(#num(9,9,9,9,8,0,0,0,0,2))", 0.0f},
+        {"#square(#num(9,9,9,9,9,9,9,9,8,0,0,0,0,0,0,0,0,1))", 1.0f}, // (10^9 - 1)^2
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),10)", 7.0f},
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),1000000000)", 100000008.0f}, // exact, then rounded
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),2.5)", 2.0f},
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),0-3)", 2.0f},
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),#num(1,0,0,0,0,0,0,0,9))", 100000008.0f},
+        {"#mod(7,#num(1,0,0,0,0,0,0,0,6))", 7.0f}, // only the first argument
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),#mod(#num(4,4,4,4,4,4,4,4,5),7))", 3.0f},
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),3)+#prime(#num(1,0,0,0,0,0,0,0,7))", 3.0f},
+        {"#eq(#num(1,0,0,0,0,0,0,0,7),100000008)", 1.0f}, // #num alone is still rounded
         {"#square(0)", 1.0f},
         {"#square(1)", 1.0f},
         {"#square(49)", 1.0f},
@@ -808,6 +839,14 @@ TEST(EvalFunctions, ErrorsAndFaults) {
         {"#mod(1e39,2)", Faults(Overflow)},
         {"#sum(AA/0,#mod(1,0))", Faults(DivisionByZero)}, // the first to fault decides
         {"#lt(AA,BB)(AA/0)", Faults(DivisionByZero)},
+        // On the exact number of a #num call, the faults are the same.
+        {"#mod(#num(1,0,0,0,0,0,0,0,7),0)", Faults(InvalidOperation)},
+        {"#mod(#num(AA,BB),1/0)", Faults(DivisionByZero)},
+        {"#prime(#num(" + Repeated("9", 39) + "))", Faults(Overflow)},
+        {"#prime(#num(AA,BB)+Q)", Rejected("Variable Q not defined")},
+        {"#mod(1,#mod(#num(4,4,4,4,4,4,4,4,5)+0,7))", Faults(InvalidOperation)}, // 444444448
+        {"#prime(#num(1,0,0,0,0,0,0,0,7))(AA/0)", Faults(DivisionByZero)},
+        {"#mod(#num(AA,BB),3)#prime(#num(1,2))", Rejected(FailedToEvaluate)},
     };
     for (const TCase& c : cases) {
         TEval eval = MakeEval();
@@ -853,6 +892,57 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
     }
     EXPECT_GT(tally.Values, 1500);
     EXPECT_GT(tally.Rejections, 1000);
+    EXPECT_GT(tally.Faults, 40);
+}
+
+// Functions over the number that digits form, with the call of #num directly
+// as their argument or not, over digits and values that are none.
+TEST(EvalFunctions, CompiledAgreesOnTheExactNumber) {
+    std::mt19937 random(22122026);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const std::vector<std::string> operands = {"AA", "BB", "CC", "DD", "EE", "A",
+                                               "B",  "C",  "0",  "1",  "9",  "0.5"};
+    const auto number = [&] {
+        std::string text = "#num(";
+        const std::size_t count = 1 + pick(19);
+        for (std::size_t i = 0; i < count; ++i) {
+            text += (i == 0 ? "" : ",") + operands[pick(operands.size())];
+        }
+        return text + ")";
+    };
+    std::function<std::string(int)> generate = [&](int depth) -> std::string {
+        if (depth <= 0 || pick(4) == 0) {
+            return pick(2) == 0 ? number() : operands[pick(operands.size())];
+        }
+        std::string first = pick(3) == 0 ? generate(depth - 1) : number();
+        if (pick(4) == 0) {
+            first = pick(2) == 0 ? "(" + first + ")" : first + "+" + generate(depth - 1);
+        }
+        switch (pick(4)) {
+        case 0:
+            return "#prime(" + first + ")";
+        case 1:
+            return "#square(" + first + ")";
+        case 2:
+            return "#mod(" + first + "," + generate(depth - 1) + ")";
+        default:
+            return generate(depth - 1) + "+-*/"[pick(4)] + generate(depth - 1);
+        }
+    };
+    TTally tally;
+    for (int round = 0; round < 1500; ++round) {
+        const std::string expression = generate(1 + static_cast<int>(pick(3)));
+        ExpectAgreement(expression, 6, tally, [&] {
+            // Mostly digits, so that many calls form their number exactly.
+            return pick(12) == 0 ? 0.5f : static_cast<float>(pick(pick(8) == 0 ? 12 : 10));
+        });
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(tally.Values, 4000);
     EXPECT_GT(tally.Faults, 40);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "UTestText.h"
 #include "parse/UParseErrors.h"
@@ -169,8 +170,10 @@ const TCase Cases[] = {
      {"(AA", "BB)", "=", "1"}},
 };
 
-TEST(BuildEquation, ExamplesGiveTheirEquations) {
-    for (const TCase& c : Cases) {
+// Builds each case's words with its OpWords and compares the equation text
+// and, where the case gives them, the words.
+void ExpectEquations(std::span<const TCase> cases) {
+    for (const TCase& c : cases) {
         SCOPED_TRACE(c.Title);
         TBuilder b(c.OpWords);
         const TSentenceRec& rec = b.Build(c.Words);
@@ -179,6 +182,10 @@ TEST(BuildEquation, ExamplesGiveTheirEquations) {
             EXPECT_EQ(Items(rec.Words), c.ResultWords);
         }
     }
+}
+
+TEST(BuildEquation, ExamplesGiveTheirEquations) {
+    ExpectEquations(Cases);
 }
 
 TEST(BuildEquation, MoreThanTwentyValuesOfAKindAreAllKept) {
@@ -420,15 +427,7 @@ const TCase TokenCases[] = {
 };
 
 TEST(BuildEquation, TokensAndNumberedPlaceholders) {
-    for (const TCase& c : TokenCases) {
-        SCOPED_TRACE(c.Title);
-        TBuilder b(c.OpWords);
-        const TSentenceRec& rec = b.Build(c.Words);
-        EXPECT_EQ(rec.WorkText, c.WorkText);
-        if (!c.ResultWords.empty()) {
-            EXPECT_EQ(Items(rec.Words), c.ResultWords);
-        }
-    }
+    ExpectEquations(TokenCases);
 }
 
 TEST(BuildEquation, TokensFollowTheDigitCount) {

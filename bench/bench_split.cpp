@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UTextFile.h"
+#include "commands/UTextFile.h"
 #include "parse/UParseState.h"
 
 namespace {

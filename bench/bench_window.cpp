@@ -12,7 +12,7 @@
 
 #include <QApplication>
 
-#include "app/UMainWindow.h"
+#include "gui/UMainWindow.h"
 
 namespace {
 // A program directory holding the shipped tables and the given problem.

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/UForm1.h"
-#include "app/UTextFile.h"
+#include "commands/UForm1.h"
+#include "commands/UTextFile.h"
 #include "eval/UTEval.h"
 #include "fuzz/UInputCap.h"
 #include "parse/UParseErrors.h"

@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <unordered_set>
 
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 #include "fuzz/UInputCap.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseErrors.h"

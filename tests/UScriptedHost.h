@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UFormHost.h"
+#include "commands/UFormHost.h"
 
 class TScriptedHost : public TFormHost {
 public:

@@ -24,9 +24,9 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UForm1.h"
-#include "app/UShownName.h"
-#include "app/UTextFile.h"
+#include "commands/UForm1.h"
+#include "commands/UShownName.h"
+#include "commands/UTextFile.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseErrors.h"
 

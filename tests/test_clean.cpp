@@ -7,7 +7,7 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 #include "parse/UKeyMatcher.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"

@@ -10,8 +10,8 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UForm1.h"
-#include "app/UTextFile.h"
+#include "commands/UForm1.h"
+#include "commands/UTextFile.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 
 namespace {
 

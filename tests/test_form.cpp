@@ -6,8 +6,8 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UForm1.h"
-#include "app/UTextFile.h"
+#include "commands/UForm1.h"
+#include "commands/UTextFile.h"
 
 namespace {
 using namespace std::string_literals;

@@ -35,8 +35,8 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UIntroText.h"
-#include "app/UMainWindow.h"
+#include "commands/UIntroText.h"
+#include "gui/UMainWindow.h"
 
 namespace {
 using namespace std::string_literals;

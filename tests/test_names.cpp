@@ -4,7 +4,7 @@
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 

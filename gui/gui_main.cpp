@@ -2,9 +2,9 @@
 // program directory is the directory of this executable.
 #include <QApplication>
 
-#include "app/UForm1.h"
-#include "app/UMainWindow.h"
+#include "commands/UForm1.h"
 #include "eval/UPrimeTable.h"
+#include "gui/UMainWindow.h"
 
 int main(int argc, char* argv[]) {
     BuildPrimeTable();

@@ -1,4 +1,4 @@
-#include "app/UShownName.h"
+#include "commands/UShownName.h"
 
 std::string ShownName(std::string_view name) {
     static constexpr char Hex[] = "0123456789ABCDEF";

@@ -1,14 +1,14 @@
 // The Solve and Backtest commands, and the digit search as the form runs it.
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
 
-#include "app/UKeep.h"
-#include "app/UShownName.h"
-#include "app/UStatedAnswers.h"
-#include "app/UTextFile.h"
+#include "commands/UKeep.h"
+#include "commands/UShownName.h"
+#include "commands/UStatedAnswers.h"
+#include "commands/UTextFile.h"
 #include "parse/UTextOps.h"
 #include "search/USearch.h"
 

@@ -20,9 +20,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/UForm1.h"
-#include "app/UFormHost.h"
-#include "app/UQtText.h"
+#include "commands/UForm1.h"
+#include "commands/UFormHost.h"
+#include "gui/UQtText.h"
 
 class QCheckBox;
 class QFileDialog;

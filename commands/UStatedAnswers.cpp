@@ -1,4 +1,4 @@
-#include "app/UStatedAnswers.h"
+#include "commands/UStatedAnswers.h"
 
 #include <algorithm>
 #include <string_view>

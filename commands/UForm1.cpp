@@ -1,5 +1,5 @@
 // Start-up, loading problems and tables, and the command boundary.
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 
 #include <climits>
 #include <exception>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "app/UShownName.h"
-#include "app/UTextFile.h"
+#include "commands/UShownName.h"
+#include "commands/UTextFile.h"
 
 // The address the credit line opens; empty means the user's guide that
 // is installed beside the program.

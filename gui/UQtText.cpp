@@ -1,6 +1,6 @@
 // Text across the window's edge: UTF-8 where the bytes allow, Latin-1
 // otherwise, and back to the same bytes.
-#include "app/UQtText.h"
+#include "gui/UQtText.h"
 
 #include <algorithm>
 

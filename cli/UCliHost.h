@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/UFormHost.h"
+#include "commands/UFormHost.h"
 
 class TCliHost : public TFormHost {
 public:

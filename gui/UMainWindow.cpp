@@ -1,6 +1,6 @@
 // The main window: builds the controls with their names and places, and
 // carries the window elements between the widgets and TForm1.
-#include "app/UMainWindow.h"
+#include "gui/UMainWindow.h"
 
 #include <algorithm>
 #include <exception>
@@ -35,9 +35,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/UIntroText.h"
-#include "app/UKeep.h"
-#include "app/UQtText.h"
+#include "commands/UIntroText.h"
+#include "commands/UKeep.h"
+#include "gui/UQtText.h"
 
 namespace {
 constexpr int Memo1Color = 14548991; // pale yellow

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/UCliHost.h"
-#include "app/UForm1.h"
-#include "app/UShownName.h"
+#include "cli/UCliHost.h"
+#include "commands/UForm1.h"
+#include "commands/UShownName.h"
 #include "eval/UPrimeTable.h"
 
 #ifndef TARNWICK_VERSION

@@ -1,4 +1,4 @@
-#include "app/UCliHost.h"
+#include "cli/UCliHost.h"
 
 void TCliHost::ShowMessage(const std::string& text) {
     Errors << text << '\n' << std::flush;

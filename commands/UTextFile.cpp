@@ -1,4 +1,4 @@
-#include "app/UTextFile.h"
+#include "commands/UTextFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/UShownName.h"
+#include "commands/UShownName.h"
 
 namespace {
 // An open file descriptor, closed when the holder goes, whichever way the

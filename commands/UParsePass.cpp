@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/UForm1.h"
+#include "commands/UForm1.h"
 #include "parse/UTextOps.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The introduction: seven short paragraphs, from what the program is to
 // what it achieves.
-#include "app/UIntroText.h"
+#include "commands/UIntroText.h"
 
 const std::vector<std::string>& IntroductionLines() {
     static const std::vector<std::string> lines = {

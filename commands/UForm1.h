@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/UExplain.h"
-#include "app/UFormHost.h"
-#include "app/UProblemResult.h"
+#include "commands/UExplain.h"
+#include "commands/UFormHost.h"
+#include "commands/UProblemResult.h"
 #include "parse/UParseState.h"
 #include "search/USearch.h"
 

@@ -1,10 +1,10 @@
-#include "app/UExplain.h"
+#include "commands/UExplain.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/UForm1.h"
-#include "app/UKeep.h"
+#include "commands/UForm1.h"
+#include "commands/UKeep.h"
 #include "parse/UTextOps.h"
 #include "search/UEquationText.h"
 

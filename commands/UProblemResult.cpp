@@ -1,4 +1,4 @@
-#include "app/UProblemResult.h"
+#include "commands/UProblemResult.h"
 
 std::string TProblemResult::VerdictText() const {
     switch (Verdict) {

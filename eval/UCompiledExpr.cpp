@@ -2,7 +2,7 @@
 // evaluator, flattened into slots that are then interpreted on a fixed stack.
 #include "eval/UCompiledExpr.h"
 
-#include "eval/UEvalArith.h"
+#include "eval/UEvalApply.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // The four operations of the evaluator in binary32, with the arithmetic faults.
-// Shared by the text evaluator and the compiled form so that both round alike and
-// fault at the same operation.
+// Shared by the text evaluator, the compiled form and the functions so that all
+// round alike and fault at the same operation.
 #pragma once
 
-#include "eval/UTEval.h"
+#include "eval/UEvalMathError.h"
 
 #include <cfloat>
 #include <cmath>
@@ -42,19 +42,6 @@ inline float Divide(float a, float b) {
         RaiseDivision(a);
     }
     return Checked(a / b);
-}
-
-inline float Apply(TOpCode op, float a, float b) {
-    switch (op) {
-    case TOpCode::Add:
-        return Add(a, b);
-    case TOpCode::Subtract:
-        return Subtract(a, b);
-    case TOpCode::Multiply:
-        return Multiply(a, b);
-    default:
-        return Divide(a, b);
-    }
 }
 
 } // namespace EvalArith

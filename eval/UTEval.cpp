@@ -1,7 +1,7 @@
 // The expression evaluator: conversion to postfix and evaluation of the postfix list.
 #include "eval/UTEval.h"
 
-#include "eval/UEvalArith.h"
+#include "eval/UEvalApply.h"
 #include "eval/UEvalFunctions.h"
 
 #include <charconv>

@@ -39,14 +39,6 @@ TEquationBuilder::TEquationBuilder(TParseState& state, int index)
     : State(state), Index(index), Words(state.Sentences.at(static_cast<std::size_t>(index)).Words) {
 }
 
-bool TEquationBuilder::DigitsKnown() const {
-    return State.DigitCount >= 1 && State.DigitCount < static_cast<int>(State.DigitVarNames.size());
-}
-
-const std::string& TEquationBuilder::VarName(int k) const {
-    return State.DigitVarNames[static_cast<std::size_t>(k)];
-}
-
 std::string TEquationBuilder::Build() {
     WriteCanonicalText();
     std::string lowered = LowerCase(Text);

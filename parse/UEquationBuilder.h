@@ -53,8 +53,14 @@ private:
     // Step 3: each kind of placeholder gets its values back, from slot 1.
     std::string ValuesPutBack() const;
 
-    bool DigitsKnown() const;
-    const std::string& VarName(int k) const;
+    // Whether the digit count is set, so that the digit variables are named.
+    bool DigitsKnown() const {
+        return State.DigitCount >= 1 &&
+               State.DigitCount < static_cast<int>(State.DigitVarNames.size());
+    }
+    const std::string& VarName(int k) const {
+        return State.DigitVarNames[static_cast<std::size_t>(k)];
+    }
 
     TParseState& State;
     const int Index;

@@ -10,25 +10,6 @@
 TListIndexError::TListIndexError(std::int64_t index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
 
-int CompareText(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(LowerChar(a[i]));
-        const auto cb = static_cast<unsigned char>(LowerChar(b[i]));
-        if (ca != cb) {
-            return ca < cb ? -1 : 1;
-        }
-    }
-    if (a.size() == b.size()) {
-        return 0;
-    }
-    return a.size() < b.size() ? -1 : 1;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CompareText(a, b) == 0;
-}
-
 void TStringList::Touch() {
     // One counter for all lists, so that a list assigned from another never
     // meets a generation that was built from different texts.

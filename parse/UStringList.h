@@ -9,15 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "parse/UTextOps.h" // CompareText and SameText, the order of every list
+
 // Raised for an index outside the list; ends the running command.
 class TListIndexError : public std::out_of_range {
 public:
     explicit TListIndexError(std::int64_t index);
 };
-
-// Case-insensitive comparison used by every list operation (ASCII letters fold).
-int CompareText(std::string_view a, std::string_view b);
-bool SameText(std::string_view a, std::string_view b);
 
 class TStringList {
 public:

@@ -1,12 +1,31 @@
 #include "parse/UTextOps.h"
 
-#include "parse/UStringList.h"
+#include <algorithm>
 
 namespace {
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 } // namespace
+
+int CompareText(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(LowerChar(a[i]));
+        const auto cb = static_cast<unsigned char>(LowerChar(b[i]));
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
+        }
+    }
+    if (a.size() == b.size()) {
+        return 0;
+    }
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareText(a, b) == 0;
+}
 
 int Pos(std::string_view piece, std::string_view text) {
     if (piece.empty()) {

@@ -15,6 +15,10 @@ constexpr char UpperChar(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
 }
 
+// Case-insensitive comparison used by every list operation (ASCII letters fold).
+int CompareText(std::string_view a, std::string_view b);
+bool SameText(std::string_view a, std::string_view b);
+
 // Position of the first occurrence of piece in text, counted from 1; 0 when
 // absent. An empty piece is never found.
 int Pos(std::string_view piece, std::string_view text);

@@ -13,11 +13,8 @@
 #include "cli/UCliHost.h"
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
+#include "commands/UVersion.h"
 #include "eval/UPrimeTable.h"
-
-#ifndef TARNWICK_VERSION
-#define TARNWICK_VERSION "unknown"
-#endif
 
 namespace {
 constexpr int ExitSolved = 0;
@@ -84,7 +81,7 @@ std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) 
             std::cout << Usage << Help;
             return std::nullopt;
         } else if (arg == "--version") {
-            std::cout << "tarnwick-cli " TARNWICK_VERSION "\n";
+            std::cout << "tarnwick-cli " << Tarnwick::Version << "\n";
             return std::nullopt;
         }
     }

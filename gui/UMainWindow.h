@@ -1,6 +1,7 @@
 // The main window Form1: the controls, pages, dialogs and boxes around a
 // TForm1, which holds all the logic. The window only copies the elements
-// in before a command and out after it.
+// in before a command and out after it. One class, its parts in files of
+// one concern each (named at each group of members below).
 #pragma once
 
 #include <cstdint>
@@ -8,26 +9,22 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include <QColor>
 #include <QElapsedTimer>
-#include <QFont>
-#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QSize>
-#include <QStringList>
 #include <QWidget>
 
 #include "commands/UForm1.h"
 #include "commands/UFormHost.h"
 #include "gui/UQtText.h"
+#include "gui/UTextBoxes.h"
+#include "gui/UWindowDialogs.h"
+#include "gui/UWindowLook.h"
 
 class QCheckBox;
-class QFileDialog;
 class QLabel;
-class QMessageBox;
 class QPlainTextEdit;
 class QMimeData;
 class QProgressDialog;
@@ -44,35 +41,9 @@ constexpr int FrameBorder = 4;
 constexpr int FrameCaption = 26;
 constexpr QSize ClientSize{OuterWidth - 2 * FrameBorder,
                            OuterHeight - 2 * FrameBorder - FrameCaption};
-
-// The one font of the window, its dialogs and its boxes.
-QFont WindowFont();
-// The program's icon, from the resources built into the program.
-QIcon ProgramIcon();
-
-// A colour value as the stored layout writes it: blue in the high byte, red
-// in the low one.
-QColor ColorFromValue(int value);
-
-// The "label|pattern|label|pattern" filter of a dialog setting as the
-// filter list of a Qt file dialog. Each entry reads "label (patterns)";
-// the dialog is told to hide that added part, so the user sees the labels
-// as written.
-QStringList NameFiltersOf(const std::string& filter);
-
-// The dialog for one open-dialog setting; a typed name need not exist.
-std::unique_ptr<QFileDialog> MakeOpenDialog(const TOpenDialogSettings& settings, QWidget* parent);
-// A message box with one OK button, or with OK and Cancel to confirm.
-std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, bool confirm, QWidget* parent);
-
-// The lines last written to a text box and how they were written: the
-// form their bytes were decoded in, so that they go back the same, and
-// whether lines share blocks.
-struct TBoxState {
-    std::vector<std::string> Lines;
-    TTextForm Form = TTextForm::Utf8;
-    bool Grouped = false;
-};
+// The label that names the problem is drawn this wide, and grows with a
+// longer name.
+constexpr int ProblemLblWidth = 214;
 
 class TMainWindow : public QWidget, private TFormHost {
     Q_OBJECT
@@ -113,27 +84,34 @@ private slots:
     void VisitHomePage();
 
 private:
+    // Controls and pages at their places (UWindowControls.cpp).
     void createControls();
     void createPages();
-    void createShortcuts();
     void setTabOrders();
     void CentreOnScreen();
     void LayOut();
 
+    // Keys, Return on a button, the credit line and drops (UWindowInput.cpp).
+    void createShortcuts();
+    // Whether a drag holds a problem or tables file the window would open.
+    bool TakesDrop(const QMimeData* data) const;
+
+    // Commands (UMainWindow.cpp).
     // Runs one handler of TForm1 between copying the elements in and out;
     // nothing it raises gets past this point.
     void RunHandler(const std::function<void()>& handler);
     // Runs a handler that asks for a file with `path` as the user's choice.
     void RunWithChosenFile(const std::function<void()>& handler, const std::string& path);
-    // Whether a drag holds a problem or tables file the window would open.
-    bool TakesDrop(const QMimeData* data) const;
-    // Fills the Explain page when it is shown and what it explains changed.
-    void RefreshExplain();
-    void CopyElementsIn();
-    void CopyElementsOut();
     void ReportFault(const std::string& text);
 
-    // --- TFormHost
+    // The elements in and out (UWindowElements.cpp).
+    void CopyElementsIn();
+    void CopyElementsOut();
+    // Fills the Explain page when it is shown and what it explains changed.
+    void RefreshExplain();
+
+    // --- TFormHost: boxes and dialogs (UWindowDialogs.cpp), progress
+    // (UWindowProgress.cpp).
     void ShowMessage(const std::string& text) override;
     bool Confirm(const std::string& text) override;
     void SetBusyCursor(bool busy) override;

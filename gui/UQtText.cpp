@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QFile>
+
 namespace {
 // The bytes a UTF-8 sequence led by this byte holds in all, or 0 for a
 // byte that cannot lead one.
@@ -134,4 +136,9 @@ qsizetype LongestRunWithoutBlank(const QString& text) {
         }
     }
     return std::max(longest, run);
+}
+
+std::string PathOf(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }

@@ -31,3 +31,6 @@ std::string FromQt(const QString& text, TTextForm form);
 // line, because finding no boundary in a long run costs the whole run for
 // every line it fills.
 qsizetype LongestRunWithoutBlank(const QString& text);
+
+// A file name from a dialog or a drop as the bytes the core opens.
+std::string PathOf(const QString& path);

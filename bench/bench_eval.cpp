@@ -102,11 +102,21 @@ void BM_ConvertLong(benchmark::State& state, const std::string& side) {
 
 constexpr std::size_t MiB = std::size_t{1} << 20;
 
-// What building the prime table adds to the start of the program.
-void BM_BuildPrimeTable(benchmark::State& state) {
+// What the first prime test of a five-digit number costs: building the sieve.
+void BM_FirstPrimeTest(benchmark::State& state) {
     for (auto _ : state) {
         const TPrimeTable table;
-        benchmark::DoNotOptimize(table.Largest());
+        benchmark::DoNotOptimize(table.IsPrime(99991));
+    }
+}
+
+// A prime test of a nine-digit number, past the sieve.
+void BM_PrimeNineDigits(benchmark::State& state) {
+    const TPrimeTable& table = TPrimeTable::Get();
+    std::uint64_t n = 100000001;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table.IsPrime(n));
+        n = n >= 999999999 ? 100000001 : n + 2;
     }
 }
 
@@ -127,7 +137,8 @@ void BM_PrimeOfCandidate(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BuildPrimeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPrimeTest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeNineDigits);
 BENCHMARK(BM_PrimeOfCandidate);
 
 BENCHMARK_CAPTURE(BM_ConvertLong, nested_1MiB, NestedParentheses(MiB))

@@ -14,7 +14,6 @@
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
 #include "commands/UVersion.h"
-#include "eval/UPrimeTable.h"
 
 namespace {
 constexpr int ExitSolved = 0;
@@ -244,7 +243,6 @@ int RunBacktest(const TCliOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BuildPrimeTable();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     int status = ExitFailed;
     try {

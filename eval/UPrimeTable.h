@@ -1,28 +1,39 @@
-// The table of primes that the prime test reads: every prime up to the first one
-// above one million, built once, at start-up or at its first use.
+// The prime test that #prime reads: a sieve of the odd numbers built on first
+// use and grown only as far as the numbers asked, with a deterministic
+// Miller-Rabin test above the sieve's largest reach.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 class TPrimeTable {
 public:
-    // The program's one table, built on the first call; later calls only read it.
+    // The program's one table; nothing is built until the first test.
     static const TPrimeTable& Get();
-    // Builds a table of its own; the program reads the one that Get() keeps.
     TPrimeTable();
+    ~TPrimeTable();
+    TPrimeTable(const TPrimeTable&) = delete;
+    TPrimeTable& operator=(const TPrimeTable&) = delete;
 
-    // Answered by lookup up to Largest(), by trial division by the table below
-    // 10^12, and by a deterministic Miller-Rabin test above.
+    // Exact for every 64-bit n. Safe to call from several threads at once.
     bool IsPrime(std::uint64_t n) const;
 
-    const std::vector<std::uint32_t>& Primes() const { return List; }
-    std::uint32_t Largest() const { return List.back(); }
+    // The largest number the sieve covers so far; 0 before the first test
+    // that needed it.
+    std::uint64_t Reach() const;
+    // The sieve never grows past this; larger numbers go to Miller-Rabin.
+    static constexpr std::uint64_t LargestReach = (std::uint64_t{1} << 24) - 1;
 
 private:
-    std::vector<std::uint32_t> List;
-    std::vector<bool> Marks; // Marks[n]: n is prime, for n up to Largest()
-};
+    struct TSieve;
+    const TSieve& SieveFor(std::uint64_t n) const;
 
-// Builds the table at program start, so that no evaluation waits for it.
-void BuildPrimeTable();
+    mutable std::atomic<const TSieve*> Current{nullptr};
+    mutable std::mutex Growing;
+    // Every sieve built, kept until the table goes, so that a reader that
+    // loaded a smaller one never reads freed memory.
+    mutable std::vector<std::unique_ptr<TSieve>> Built;
+};

@@ -3,11 +3,9 @@
 #include <QApplication>
 
 #include "commands/UForm1.h"
-#include "eval/UPrimeTable.h"
 #include "gui/UMainWindow.h"
 
 int main(int argc, char* argv[]) {
-    BuildPrimeTable();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setDesktopFileName(QStringLiteral("tarnwick"));

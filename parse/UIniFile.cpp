@@ -26,9 +26,9 @@ std::string_view Unquote(std::string_view s) {
 }
 } // namespace
 
-TIniFile::TIniFile(std::string_view content) {
+TIniFile::TIniFile(std::string_view content) : Content(content) {
     TSection* current = nullptr;
-    ForEachLine(content, [&](std::string_view rawLine) {
+    ForEachLine(Content, [&](std::string_view rawLine) {
         const std::string_view line = TrimBlanks(rawLine);
         if (line.empty() || line.front() == ';') {
             return; // blank line or comment
@@ -38,9 +38,9 @@ TIniFile::TIniFile(std::string_view content) {
             if (close != std::string_view::npos) {
                 const std::string_view name = TrimBlanks(line.substr(1, close - 1));
                 // A repeated header continues its section.
-                const auto [slot, added] = SectionIndex.emplace(LowerCase(name), Sections.size());
+                const auto [slot, added] = SectionIndex.emplace(name, Sections.size());
                 if (added) {
-                    Sections.push_back({std::string(name), {}, {}});
+                    Sections.emplace_back();
                 }
                 current = &Sections[slot->second];
                 return;
@@ -55,13 +55,13 @@ TIniFile::TIniFile(std::string_view content) {
             return;
         }
         const std::string_view value = Unquote(TrimBlanks(line.substr(eq + 1)));
-        current->FirstByKey.emplace(LowerCase(key), current->Entries.size());
-        current->Entries.push_back({std::string(key), std::string(value)});
+        current->FirstByKey.emplace(key, current->Entries.size());
+        current->Entries.push_back({key, value});
     });
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
-    const auto at = SectionIndex.find(LowerCase(name));
+    const auto at = SectionIndex.find(name);
     return at == SectionIndex.end() ? nullptr : &Sections[at->second];
 }
 
@@ -75,12 +75,12 @@ std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) con
     for (const TEntry& e : s->Entries) {
         // A key needs its own zero byte, and the list end one more.
         if (used + e.Key.size() + 2 <= KeyBufferSize) {
-            keys.push_back(e.Key);
+            keys.emplace_back(e.Key);
             used += e.Key.size() + 1;
             continue;
         }
         if (used + 2 < KeyBufferSize) {
-            keys.push_back(e.Key.substr(0, KeyBufferSize - used - 2));
+            keys.emplace_back(e.Key.substr(0, KeyBufferSize - used - 2));
         }
         break;
     }
@@ -90,19 +90,38 @@ std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) con
 std::vector<std::string> TIniFile::ReadAllSectionKeys(std::string_view section) const {
     std::vector<std::string> keys;
     if (const TSection* s = FindSection(section)) {
+        keys.reserve(s->Entries.size());
         for (const TEntry& e : s->Entries) {
-            keys.push_back(e.Key);
+            keys.emplace_back(e.Key);
         }
     }
     return keys;
 }
 
+std::string TIniFile::FirstValue(const TSection& s, std::string_view key) {
+    const auto at = s.FirstByKey.find(key);
+    return at == s.FirstByKey.end()
+               ? std::string()
+               : std::string(s.Entries[at->second].Value.substr(0, ValueBufferSize - 1));
+}
+
 std::string TIniFile::ReadValue(std::string_view section, std::string_view key) const {
     const TSection* s = FindSection(section);
+    return s == nullptr ? std::string() : FirstValue(*s, key);
+}
+
+std::vector<std::pair<std::string, std::string>>
+TIniFile::ReadSectionValues(std::string_view section, bool whole) const {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const TSection* s = FindSection(section);
     if (s == nullptr) {
-        return {};
+        return pairs;
     }
-    const auto at = s->FirstByKey.find(LowerCase(key));
-    return at == s->FirstByKey.end() ? std::string()
-                                     : s->Entries[at->second].Value.substr(0, ValueBufferSize - 1);
+    std::vector<std::string> keys = whole ? ReadAllSectionKeys(section) : ReadSectionKeys(section);
+    pairs.reserve(keys.size());
+    for (std::string& key : keys) {
+        std::string value = FirstValue(*s, key);
+        pairs.emplace_back(std::move(key), std::move(value));
+    }
+    return pairs;
 }

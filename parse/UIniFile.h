@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "parse/UFoldedKey.h"
 
 class TIniFile {
 public:
@@ -16,6 +19,9 @@ public:
 
     // Parses the bytes of a whole file.
     explicit TIniFile(std::string_view content);
+    // The entries point into the reader's own copy of the content.
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
 
     // The keys of a section in file order, repeated keys included, as many as
     // fit the key buffer (the last one possibly cut short).
@@ -26,23 +32,32 @@ public:
     // The value of the first entry of the section with that key, empty when
     // absent, cut to ValueBufferSize - 1 characters.
     std::string ReadValue(std::string_view section, std::string_view key) const;
+    // Each key as ReadSectionKeys (or, with whole, ReadAllSectionKeys) lists
+    // it, paired with ReadValue of that key: the same as reading them in
+    // turn, in one pass over the section.
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section,
+                                                                       bool whole) const;
 
 private:
+    // Views into Content, which the reader keeps.
     struct TEntry {
-        std::string Key;
-        std::string Value;
+        std::string_view Key;
+        std::string_view Value;
     };
+    using TKeyIndex = std::unordered_map<std::string_view, std::size_t, TFoldedHash, TFoldedEqual>;
     struct TSection {
-        std::string Name;
         std::vector<TEntry> Entries;
         // The first entry of each folded key, so that reading every value
         // of a long section stays linear.
-        std::unordered_map<std::string, std::size_t> FirstByKey;
+        TKeyIndex FirstByKey;
     };
     const TSection* FindSection(std::string_view name) const;
+    // The first entry of key's value in the section, cut to the value buffer.
+    static std::string FirstValue(const TSection& s, std::string_view key);
 
+    std::string Content;
     std::vector<TSection> Sections;
     // Sections by folded name, so that a file of many sections reads in
     // linear time.
-    std::unordered_map<std::string, std::size_t> SectionIndex;
+    TKeyIndex SectionIndex;
 };

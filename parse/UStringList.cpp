@@ -1,5 +1,7 @@
 #include "parse/UStringList.h"
 
+#include "parse/UFoldedKey.h"
+
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -158,21 +160,25 @@ void TStringList::SetValue(const std::string& name, const std::string& value) {
 
 void TStringList::MergeValues(const std::vector<std::pair<std::string, std::string>>& pairs) {
     // The items by folded name (the first of a name, as IndexOfName finds
-    // it); a deleted item leaves a gap that is closed at the end.
-    std::vector<std::optional<TItem>> items(Items.begin(), Items.end());
-    std::unordered_map<std::string, std::size_t> byName;
+    // it), keyed by views into the items' texts or into pairs, which stay
+    // put meanwhile; a deleted item leaves a gap that is closed at the end.
+    // Room for every pair first, so that no item moves while a view holds it.
+    std::vector<std::optional<TItem>> items;
+    items.reserve(Items.size() + pairs.size());
+    items.assign(Items.begin(), Items.end());
+    std::unordered_map<std::string_view, std::size_t, TFoldedHash, TFoldedEqual> byName;
+    byName.reserve(items.size() + pairs.size());
     bool repeatedNames = false; // only in a list filled by hand
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string& text = items[i]->Text;
         const std::size_t eq = text.find('=');
         if (eq != std::string::npos &&
-            !byName.emplace(LowerCase(std::string_view(text).substr(0, eq)), i).second) {
+            !byName.emplace(std::string_view(text).substr(0, eq), i).second) {
             repeatedNames = true;
         }
     }
     for (const auto& [name, value] : pairs) {
-        const std::string folded = LowerCase(name);
-        const auto at = byName.find(folded);
+        const auto at = byName.find(name);
         if (value.empty()) {
             if (at != byName.end()) {
                 items[at->second].reset();
@@ -186,7 +192,7 @@ void TStringList::MergeValues(const std::vector<std::pair<std::string, std::stri
                     const std::size_t eq = text.find('=');
                     if (eq != std::string::npos &&
                         SameText(std::string_view(text).substr(0, eq), name)) {
-                        byName.emplace(folded, i);
+                        byName.emplace(std::string_view(name), i);
                         break;
                     }
                 }
@@ -194,13 +200,18 @@ void TStringList::MergeValues(const std::vector<std::pair<std::string, std::stri
             continue;
         }
         if (at != byName.end()) {
-            items[at->second]->Text = name + "=" + value;
+            // The key may view the text being replaced: key it by name instead.
+            const std::size_t index = at->second;
+            byName.erase(at);
+            byName.emplace(std::string_view(name), index);
+            items[index]->Text = name + "=" + value;
         } else {
-            byName.emplace(folded, items.size());
+            byName.emplace(std::string_view(name), items.size());
             items.push_back(TItem{name + "=" + value, 0});
         }
     }
     Items.clear();
+    Items.reserve(items.size());
     for (std::optional<TItem>& item : items) {
         if (item) {
             Items.push_back(std::move(*item));

@@ -12,6 +12,7 @@ void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bo
         return; // an absent or empty section leaves the list as it was
     }
     list.Clear();
+    list.Reserve(static_cast<int>(keys.size()));
     for (const std::string& key : keys) {
         list.Add(key);
     }
@@ -25,15 +26,10 @@ void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bo
 // that lost its last entries without a word would mislead its writer.
 bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list, bool sort,
                      bool whole = false) {
-    const std::vector<std::string> keys =
-        whole ? ini.ReadAllSectionKeys(section) : ini.ReadSectionKeys(section);
-    if (keys.empty()) {
+    const std::vector<std::pair<std::string, std::string>> pairs =
+        ini.ReadSectionValues(section, whole);
+    if (pairs.empty()) {
         return false;
-    }
-    std::vector<std::pair<std::string, std::string>> pairs;
-    pairs.reserve(keys.size());
-    for (const std::string& key : keys) {
-        pairs.emplace_back(key, ini.ReadValue(section, key));
     }
     list.MergeValues(pairs);
     if (sort) {

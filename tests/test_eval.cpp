@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <optional>
 #include <random>
 #include <string>
@@ -963,13 +965,47 @@ bool PlainIsPrime(std::uint64_t n) {
 
 } // namespace
 
-TEST(EvalPrimes, TableHoldsEveryPrimeUpToTheFirstAboveOneMillion) {
-    const TPrimeTable& table = TPrimeTable::Get();
-    EXPECT_EQ(table.Largest(), 1000003u);
-    EXPECT_EQ(table.Primes().size(), 78499u); // the 78498 primes below 10^6, and 1000003
+TEST(EvalPrimes, TheSieveGrowsOnlyAsFarAsTheNumbersAsked) {
+    const TPrimeTable table;
+    EXPECT_EQ(table.Reach(), 0u);
+    EXPECT_TRUE(table.IsPrime(97));
+    EXPECT_FALSE(table.IsPrime(1000000)); // even: needs no sieve
+    const std::uint64_t small = table.Reach();
+    EXPECT_GE(small, 97u);
+    EXPECT_LT(small, 100000u);
+    // Every number up to and past the sieve's largest reach, through each
+    // growth of the sieve and the switch to Miller-Rabin.
     for (std::uint64_t n = 0; n <= 1000003; ++n) {
         ASSERT_EQ(table.IsPrime(n), PlainIsPrime(n)) << n;
     }
+    EXPECT_GE(table.Reach(), 1000003u);
+    for (std::uint64_t n = TPrimeTable::LargestReach - 2000; n <= TPrimeTable::LargestReach + 2000;
+         ++n) {
+        ASSERT_EQ(table.IsPrime(n), PlainIsPrime(n)) << n;
+    }
+    EXPECT_EQ(table.Reach(), TPrimeTable::LargestReach);
+    EXPECT_TRUE(table.IsPrime(999999937)); // the largest nine-digit prime, past the sieve
+    EXPECT_EQ(table.Reach(), TPrimeTable::LargestReach);
+}
+
+// Several threads asking at once all get the same answers while the sieve grows.
+TEST(EvalPrimes, ThreadsAskingAtOnceAgree) {
+    const TPrimeTable table;
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::uint64_t n = static_cast<std::uint64_t>(t); n < 2000000; n += 997) {
+                if (table.IsPrime(n) != PlainIsPrime(n)) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(EvalPrimes, TrialDivisionAndBeyondAgreeWithThePlainTest) {
@@ -1007,11 +1043,6 @@ TEST(EvalPrimes, TrialDivisionAndBeyondAgreeWithThePlainTest) {
     for (const TCase& c : cases) {
         EXPECT_EQ(table.IsPrime(c.N), c.Prime) << c.N;
     }
-}
-
-TEST(EvalPrimes, AFreshTableIsTheSameAsTheProgramsOne) {
-    const TPrimeTable fresh;
-    EXPECT_EQ(fresh.Primes(), TPrimeTable::Get().Primes());
 }
 
 // Sides that table values grow to megabytes read the same as short ones.

@@ -10,6 +10,18 @@
 #include "parse/UTextOps.h"
 
 namespace {
+constexpr const char* SumAllToken = "&SUMALL";
+constexpr const char* ProductAllToken = "&PRODUCTALL";
+
+std::size_t CountOf(const std::string& text, std::string_view piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + piece.size())) {
+        ++n;
+    }
+    return n;
+}
+
 char FirstChar(const std::string& word) {
     return word.empty() ? '\0' : word[0];
 }
@@ -41,6 +53,10 @@ TEquationBuilder::TEquationBuilder(TParseState& state, int index)
 
 std::string TEquationBuilder::Build() {
     WriteCanonicalText();
+    if (State.OpWordsLongestFirst) {
+        ApplyLongestFirst();
+        return ValuesPutBack();
+    }
     std::string lowered = LowerCase(Text);
     for (int e = 0; e < State.OpWords.Count(); ++e) {
         const std::string& entry = State.OpWords.Get(e);
@@ -52,16 +68,56 @@ std::string TEquationBuilder::Build() {
         if (lowered.find(LowerCase(name)) == std::string::npos) {
             continue;
         }
-        const std::string value = entry.substr(eq + 1);
-        Explained.push_back({"opwords", name, value});
-        ApplyOpWord(name, value);
-        if (BringsTokens(value)) {
-            ExpandDigitTokens();
-        }
-        ExpandSums();
+        ActOn(name, entry.substr(eq + 1));
         lowered = LowerCase(Text);
     }
     return ValuesPutBack();
+}
+
+// The entries take their turns in file order, each at most once, but an
+// entry whose key lies inside the key of a later entry waits while such a
+// longer entry occurs in the text: the longer key acts first, the longest of
+// them first, and the shorter one then acts on what is left. So a longer
+// entry wins over a shorter one inside it wherever the two stand in the file.
+void TEquationBuilder::ApplyLongestFirst() {
+    TOpWordKeys& keys = State.OpWordKeys;
+    keys.Update(State.OpWords);
+    std::vector<char> done(keys.Count(), 0);
+    std::string lowered = LowerCase(Text);
+    const auto occurs = [&](int id) {
+        return !keys.Folded(id).empty() && lowered.find(keys.Folded(id)) != std::string::npos;
+    };
+    // The turn of one entry, and first of every longer one that holds it;
+    // explain says which entry a longer one went before.
+    const auto turn = [&](const auto& self, int id, int before) -> void {
+        done[static_cast<std::size_t>(id)] = 1;
+        for (const int longer : keys.Longer(id)) {
+            if (done[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
+                self(self, longer, id);
+            }
+        }
+        if (occurs(id)) {
+            if (before >= 0) {
+                Explained.push_back({"longer first", keys.Name(id) + " before " + keys.Name(before), ""});
+            }
+            ActOn(keys.Name(id), keys.Value(id));
+            lowered = LowerCase(Text);
+        }
+    };
+    for (int id = 0; id < static_cast<int>(keys.Count()); ++id) {
+        if (done[static_cast<std::size_t>(id)] == 0) {
+            turn(turn, id, -1);
+        }
+    }
+}
+
+void TEquationBuilder::ActOn(const std::string& name, const std::string& value) {
+    Explained.push_back({"opwords", name, value});
+    ApplyOpWord(name, value);
+    if (BringsTokens(value)) {
+        ExpandDigitTokens();
+    }
+    ExpandSums();
 }
 
 void TEquationBuilder::WriteCanonicalText() {
@@ -203,16 +259,40 @@ std::string TEquationBuilder::ReplaceAll(const std::string& name, const std::str
     return State.ReplaceTableValue(Index, Text, name, value, "OpWords");
 }
 
+std::string TEquationBuilder::AllNamesJoined(const char* joint) const {
+    const TStringList& names = State.ProblemNames;
+    std::string joined = names.Get(0); // with no names, the list's own index fault
+    for (int i = 1; i < names.Count(); ++i) {
+        joined += joint;
+        joined += names.Get(i);
+    }
+    return joined;
+}
+
 void TEquationBuilder::ExpandSums() {
-    if (Contains(Text, "&SUMALL")) {
-        const TStringList& names = State.ProblemNames;
-        std::string sum = names.Get(0);
-        for (int i = 1; i < names.Count(); ++i) {
-            sum += " + ";
-            sum += names.Get(i);
+    if (Contains(Text, ProductAllToken)) {
+        // The product of all the names, bracketed so that it stays one term
+        // beside any operator.
+        if (State.ProblemNames.Empty()) {
+            throw TDigitRangeError(std::string("'") + ProductAllToken +
+                                   "' needs the number of digits, but no phrase has stated it");
         }
-        State.AddTableGrowth(Index, 7, sum.size(), "OpWords");
-        Text = ReplaceFirst(Text, "&SUMALL", sum);
+        const std::string product = "( " + AllNamesJoined(" * ") + " )";
+        const std::size_t count = CountOf(Text, ProductAllToken);
+        State.AddTableGrowth(Index, count * std::string_view(ProductAllToken).size(),
+                             count * product.size(), "OpWords");
+        Text = StringReplace(Text, ProductAllToken, product, rfReplaceAll);
+        Explained.push_back({"token", ProductAllToken, product});
+    }
+    if (Contains(Text, SumAllToken)) {
+        const std::string sum = AllNamesJoined(" + ");
+        // Tables that declare their matching get every &SUMALL of a value;
+        // older ones keep the first only, which their entries were written
+        // for.
+        const std::size_t count = State.OpWordsLongestFirst ? CountOf(Text, SumAllToken) : 1;
+        State.AddTableGrowth(Index, count * 7, count * sum.size(), "OpWords");
+        Text = StringReplace(Text, SumAllToken, sum,
+                             State.OpWordsLongestFirst ? rfReplaceAll : rfFirstOnly);
     }
     if (const int p = Pos("&SUM", Text); p > 0) {
         int q = Pos("=", Text);

@@ -29,6 +29,11 @@ private:
     // "same" at word j after "2": the first two digits are equal.
     void WriteSameRule(int j, const std::string& sameWord);
 
+    // Step 2 with OpWords matched longest first.
+    void ApplyLongestFirst();
+    // One entry whose name occurs in the text: applied, then the tokens it
+    // brought in expanded.
+    void ActOn(const std::string& name, const std::string& value);
     // Step 2, for one OpWords entry whose name occurs in the text.
     void ApplyOpWord(const std::string& name, const std::string& value);
     // An opening pattern ("in 5 years ...", "3 years ago ...") may leave an
@@ -37,8 +42,9 @@ private:
     // The pending operator wraps the last placeholder of the text.
     void WrapLastPlaceholder();
     std::string ReplaceAll(const std::string& name, const std::string& value);
-    // "&SUMALL" and "&SUM", as an entry brought them in.
+    // "&PRODUCTALL", "&SUMALL" and "&SUM", as an entry brought them in.
     void ExpandSums();
+    std::string AllNamesJoined(const char* joint) const;
 
     // The tokens over the digits ("&DIGITS", "&NUMBER", "&REVERSED",
     // "&EACH{...}", "&FIRSTDIGITS(k)", "&LASTDIGITS(k)"), which only an

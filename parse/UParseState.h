@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parse/UKeyMatcher.h"
+#include "parse/UOpWordKeys.h"
 #include "parse/USentences.h"
 #include "parse/UStringList.h"
 #include "parse/UWordTable.h"
@@ -34,6 +35,11 @@ public:
     TStringList PlaceNames;
     // Variable names of the digit positions first to ninth, at 1 to 9.
     std::array<std::string, 10> DigitVarNames;
+    // How the OpWords entries take turns, as the optional Matching section
+    // says: false, in file order; true, the longest key that occurs first
+    // (see TOpWordKeys), with every &SUMALL of a value expanded.
+    bool OpWordsLongestFirst = false;
+    TOpWordKeys OpWordKeys;
 
     // --- the optional tables of splitting: where a phrase holds two clauses
     // (see TClauseBreaker), and where a mark stands inside one (see

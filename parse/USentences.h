@@ -16,8 +16,9 @@ struct TExplainEntry {
     // the clause cut off) and "join" (a mark passed over, the value the words
     // around it) from splitting; "digit count", "unneeded", "digit name",
     // "place name" from cleaning; "number" from number conversion; "opwords"
-    // (pattern and replacement) and "token" (token and expansion) from the
-    // equation builder.
+    // (pattern and replacement), "longer first" (which entry a longer one
+    // went before) and "token" (token and expansion) from the equation
+    // builder.
     std::string Stage;
     std::string Key;
     std::string Value;

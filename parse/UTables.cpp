@@ -1,6 +1,7 @@
 // Reading a tables file into the word lists.
 #include "parse/UIniFile.h"
 #include "parse/UParseState.h"
+#include "parse/UTextOps.h"
 
 namespace {
 // whole: as for MergeNameValues.
@@ -37,6 +38,18 @@ bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list
     }
     return true;
 }
+// The optional Matching section says how the OpWords entries take turns:
+// "OpWords=longest first" or "OpWords=file order". A file without the
+// entry leaves the order as it was; any other value is no order we know,
+// and is passed over like an unknown section.
+void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst) {
+    const std::string order = LowerCase(Trim(ini.ReadValue("Matching", "OpWords")));
+    if (order == "longest first") {
+        opWordsLongestFirst = true;
+    } else if (order == "file order") {
+        opWordsLongestFirst = false;
+    }
+}
 } // namespace
 
 TParseState::TParseState() = default;
@@ -67,4 +80,5 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "DigitCount", DigitCountWords, true, true);
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
+    ReadMatching(ini, OpWordsLongestFirst);
 }

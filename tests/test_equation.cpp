@@ -504,3 +504,94 @@ TEST(BuildEquation, ExplainsTheEntriesAndTokensThatActed) {
     EXPECT_EQ(rec.WorkText, "#num(EE,FF) = 17 + 1 ");
 }
 } // namespace
+
+namespace {
+// OpWords matched longer first, beside the file order: each case gives
+// both results, so each shows what the order changes.
+const struct TOrderCase {
+    const char* Title;
+    TLines Words;
+    TLines OpWords;
+    std::string FileOrder;
+    std::string LongerFirst;
+} OrderCases[] = {
+    {"a shorter entry listed first no longer shadows a longer one",
+     {"uses", "each", "of", "all", "digits", "1", "to", "6", "once"},
+     {"uses each of all digits=#alldiff(&DIGITS) = 1",
+      "uses each of all digits &N to &N once=#all(#alldiff(&DIGITS), #ge(#min(&DIGITS), &N), "
+      "#le(#max(&DIGITS), &N)) = 1"},
+     "#alldiff(AA,BB,CC,DD,EE,FF) = 1 1 to 6 once ",
+     "#all(#alldiff(AA,BB,CC,DD,EE,FF),#ge(#min(AA,BB,CC,DD,EE,FF),1),#le(#max(AA,BB,CC,DD,EE,FF),"
+     "6)) = 1 "},
+    {"the sum of all digits as a term and as the subject",
+     {"AA", "is", "4", "*", "sum", "all", "digits"},
+     {"sum all digits=( &SUMALL )", "sum all digits is=&SUMALL =", "&V is=&V ="},
+     "AA = 4 * ( AA + BB + CC + DD + EE + FF ) ",
+     "AA = 4 * ( AA + BB + CC + DD + EE + FF ) "},
+    {"... the subject wins where it stands, whatever the file order",
+     {"sum", "all", "digits", "is", "30"},
+     {"sum all digits=( &SUMALL )", "sum all digits is=&SUMALL =", "&V is=&V ="},
+     "( AA + BB + CC + DD + EE + FF ) is 30 ",
+     "AA + BB + CC + DD + EE + FF = 30 "},
+    {"a longer entry holding a shorter one acts first, the longest of them first",
+     {"sum", "AA", "BB", "is", "even"},
+     {"&V is even=#mod(&V, 2) = 0", "sum &V &V is even=#mod(&V + &V, 2) = 0",
+      "&V &V is even=#mod(&V * &V, 2) = 0"},
+     "sum AA #mod(BB,2) = 0 ",
+     "#mod(AA + BB,2) = 0 "},
+    {"an entry that an earlier one brought about still has its turn",
+     {"AA", "equals", "BB"},
+     {"equals=is", "&V is=&V =", "&V is &V=&V = &V"},
+     "AA = BB ",
+     "AA = BB "},
+    {"every &SUMALL of a value, where the older rule took the first only",
+     {"sum", "all", "twice", "is", "10"},
+     {"sum all twice is &N=&SUMALL + &SUMALL = &N"},
+     "AA + BB + CC + DD + EE + FF + + ALL = 10 ",
+     "AA + BB + CC + DD + EE + FF + AA + BB + CC + DD + EE + FF = 10 "},
+    {"the product of all the names, one term beside any operator",
+     {"12", "/", "product", "all", "is", "1"},
+     {"&N / product all is=&N / &PRODUCTALL ="},
+     "12 / ( AA * BB * CC * DD * EE * FF ) = 1 ",
+     "12 / ( AA * BB * CC * DD * EE * FF ) = 1 "},
+};
+
+TEST(BuildEquation, OpWordsInFileOrderOrLongerFirst) {
+    for (const TOrderCase& c : OrderCases) {
+        SCOPED_TRACE(c.Title);
+        TBuilder fileOrder(c.OpWords);
+        EXPECT_EQ(fileOrder.Build(c.Words).WorkText, c.FileOrder);
+        TBuilder longer(c.OpWords);
+        longer.State.OpWordsLongestFirst = true;
+        EXPECT_EQ(longer.Build(c.Words).WorkText, c.LongerFirst);
+    }
+}
+
+TEST(BuildEquation, LongerFirstFollowsChangesOfTheTable) {
+    TBuilder b({"&V is=&V ="});
+    b.State.OpWordsLongestFirst = true;
+    EXPECT_EQ(b.Build({"AA", "is", "odd"}).WorkText, "AA = odd ");
+    b.State.OpWords.Add("&V is odd=#mod(&V, 2) = 1");
+    EXPECT_EQ(b.Build({"AA", "is", "odd"}).WorkText, "#mod(AA,2) = 1 ");
+    const TSentenceRec& rec = b.Build({"AA", "is", "odd"});
+    TLines explain;
+    for (const TExplainEntry& e : rec.Explain) {
+        explain.push_back(e.Stage + " | " + e.Key + " | " + e.Value);
+    }
+    EXPECT_EQ(explain, (TLines{"longer first | &V is odd before &V is | ",
+                               "opwords | &V is odd | #mod(&V, 2) = 1"}));
+}
+
+TEST(BuildEquation, ProductOfAllNamesNeedsTheNames) {
+    TBuilder b({"product all=&PRODUCTALL = 1"});
+    b.State.ProblemNames.Clear();
+    try {
+        b.Build({"product", "all"});
+        ADD_FAILURE() << "no fault";
+    } catch (const TDigitRangeError& fault) {
+        EXPECT_STREQ(fault.what(),
+                     "'&PRODUCTALL' needs the number of digits, but no phrase has stated it");
+    }
+    EXPECT_EQ(Items(b.State.Sentences[0].Words), (TLines{"product", "all"}));
+}
+} // namespace

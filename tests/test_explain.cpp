@@ -227,3 +227,33 @@ TEST(CliExplain, WrongArgumentsUnreadableFilesAndFaultsExitTwo) {
 }
 
 } // namespace
+
+namespace {
+TEST(Explain, ShowsALongerOpWordsEntryGoingFirst) {
+    const std::string tables = "[UnNeeded]\nin which=\nthe=\ndigit=\n"
+                               "[DigitNames]\nfirst=AA\nsecond=BB\n"
+                               "[OpWords]\n&V is=&V =\n&V is &N more than &V=&V = &V + &N\n";
+    const std::string problem = "Find a five digit number in which the first digit is 3 more "
+                                "than the second digit.\n";
+    TTempDir dir;
+    const std::string path = dir.Write("problem.txt", problem);
+    const auto explain = [&](const std::string& tablesText) {
+        const TRun run =
+            RunProcess(TARNWICK_CLI, {"explain", path, "--tables", dir.Write("t.ini", tablesText)});
+        TLines opwords;
+        for (const std::string& line : SplitLines(run.Out)) {
+            if (line.starts_with("  opwords:") || line.starts_with("  longer first:") ||
+                line.starts_with("  equation:")) {
+                opwords.push_back(line);
+            }
+        }
+        return opwords;
+    };
+    EXPECT_EQ(explain(tables), (TLines{"  opwords:      &V is -> &V =",
+                                                 "  equation:     \"AA = 3 more than BB\""}));
+    EXPECT_EQ(explain(tables + "[Matching]\nOpWords=longest first\n"),
+              (TLines{"  longer first: &V is &N more than &V before &V is",
+                      "  opwords:      &V is &N more than &V -> &V = &V + &N",
+                      "  equation:     \"AA = BB + 3\""}));
+}
+} // namespace

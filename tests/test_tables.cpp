@@ -112,6 +112,27 @@ TEST(LoadTables, DigitCountAndPlaceNamesMergeLikeNumbers) {
     EXPECT_EQ(Items(state.PlaceNames), (TLines{"tens=2", "units=1"}));
 }
 
+TEST(LoadTables, MatchingSaysHowOpWordsTakeTurns) {
+    TParseState state;
+    state.LoadTablesContent("[OpWords]\n&V is=&V =\n");
+    EXPECT_FALSE(state.OpWordsLongestFirst);
+    const struct {
+        const char* Content;
+        bool LongestFirst;
+    } loads[] = {
+        {"[matching]\nopwords=  Longest First \n", true},
+        {"[Numbers]\none=1\n", true}, // a file without the section keeps the order
+        {"[Matching]\nOpWords=shortest first\n", true}, // no order we know
+        {"[Matching]\nOpWords=file order\n", false},
+        {"[Matching]\nUnNeeded=longest first\n", false}, // only OpWords has an order
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.Content);
+        state.LoadTablesContent(load.Content);
+        EXPECT_EQ(state.OpWordsLongestFirst, load.LongestFirst);
+    }
+}
+
 TEST(LoadTables, FilesWithoutUsableSectionsChangeNothing) {
     const std::string binary("\x00\x01[\xff]\x00=\x00\n\x89PNG\r\n", 16);
     for (const std::string& content :

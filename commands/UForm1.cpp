@@ -65,7 +65,7 @@ TForm1::TForm1(TFormHost& host, std::string programDir)
     OpenDialog1.Title = "Select a problem";
     OpenDialog1.Filter = "Problems (*.txt)|*.txt|All files (*.*)|*.*";
     OpenDialog2.Title = "Select a \"Tables\" file to load";
-    OpenDialog2.Filter = "Tables files (*.ini*|*.ini|All files (*.*)|*.*";
+    OpenDialog2.Filter = "Tables files (*.ini)|*.ini|All files (*.*)|*.*";
     OpenDialog2.DefaultExt = "ini";
     if (HomeUrl.empty()) {
         HomeUrl = FileUrlOf(ProgramDirectory + "guide.html");
@@ -102,6 +102,10 @@ void TForm1::FormCreate() {
         OpenDialog1.InitialDir = ProgramDirectory;
         OpenDialog2.InitialDir = ProgramDirectory;
         TablesLoaded = LoadTables(tablesPath);
+        TablesFiles.clear();
+        if (TablesLoaded) {
+            TablesFiles.push_back(tablesPath);
+        }
         const std::string firstProblem = ProgramDirectory + "Problem00.txt";
         std::error_code error;
         if (std::filesystem::exists(firstProblem, error)) {
@@ -135,11 +139,14 @@ bool TForm1::LoadTables(const std::string& path) {
 void TForm1::LoadProblem(const std::string& path) {
     PageControl1 = TPage::Problem;
     problem.Visible = !BatchMode;
-    std::vector<std::string> lines = SplitLines(ReadTextFile(path));
-    problem.Lines = std::move(lines);
+    std::string bytes = ReadWholeFile(path);
+    TTextLayout layout = LayoutOf(bytes);
+    // A byte-order mark is no part of the first word; a save writes it back.
+    problem.Lines = LinesOfFile(bytes);
     SplitSentences();
     ProblemFileName = FileNameOf(path);
     ProblemLbl = "Current problem: " + ShownName(ProblemFileName);
+    ProblemFile = TProblemFile{path, std::move(layout), std::move(bytes)};
 }
 
 void TForm1::SplitSentences() {
@@ -151,6 +158,10 @@ std::string TForm1::OpenBtnClick() {
         BatchMode = false;
         if (const std::optional<std::string> path = FormHost.RunOpenDialog(OpenDialog1)) {
             LoadProblem(*path);
+            // What the last problem left on the display and in the
+            // Variables box is no part of this one.
+            SentenceDisplayMemo.Lines.clear();
+            LastResult = TCommandResult{};
         }
     });
 }
@@ -161,8 +172,24 @@ void TForm1::LoadIniBtnClick() {
         if (const std::optional<std::string> path = FormHost.RunOpenDialog(OpenDialog2)) {
             if (LoadTables(*path)) {
                 TablesLoaded = true;
+                TablesFiles.push_back(*path);
             }
         }
+    });
+}
+
+void TForm1::UseShippedTables() {
+    RunCommand([this] {
+        // Every table as at start, and the shipped file read into them
+        // alone; the problem's records are made again from its lines.
+        static_cast<TParseState&>(*this) = TParseState();
+        const std::string tablesPath = ProgramDirectory + "DigitProblemTables.ini";
+        TablesLoaded = LoadTables(tablesPath);
+        TablesFiles.clear();
+        if (TablesLoaded) {
+            TablesFiles.push_back(tablesPath);
+        }
+        SplitSentences();
     });
 }
 

@@ -2,12 +2,15 @@
 // writes (as plain values), and the commands behind the buttons.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/UExplain.h"
 #include "commands/UFormHost.h"
+#include "commands/UProblemFile.h"
 #include "commands/UProblemResult.h"
 #include "parse/UParseState.h"
 #include "search/USearch.h"
@@ -64,6 +67,27 @@ public:
     // The current problem's file name without its directory; empty when
     // none has been loaded.
     std::string ProblemFileName;
+    // Where the current problem came from and in what form, for a save.
+    TProblemFile ProblemFile;
+    // The tables files read since start-up (or since the shipped tables were
+    // taken back), in the order they were merged.
+    std::vector<std::string> TablesFiles;
+
+    // "Save" and "Save As": writes the problem lines to path in the form the
+    // problem was read in (line ends, byte-order mark; the bytes of the
+    // lines are those read), atomically. A file changed on disk since it
+    // was read is written over only after a confirmation. True when saved;
+    // a failure is shown in a box.
+    bool SaveProblem(const std::string& path);
+    // The problem lines as the file last read or saved holds them; none
+    // when no file is behind them.
+    void RevertProblem();
+    // "Use the shipped tables": every table emptied and
+    // DigitProblemTables.ini of the program directory read alone.
+    void UseShippedTables();
+    // "Backtest a folder...": the backtest over the *.txt files of dir.
+    // "Backtest all cases" is this over the program directory.
+    TCommandResult BacktestFolder(const std::string& dir);
 
     // --- operations
     bool LoadTables(const std::string& path);
@@ -92,6 +116,9 @@ public:
     // Asks whether to search on past an equation side that cannot be
     // evaluated; true for OK. Batch mode asks nothing and searches on.
     bool ReportEvalError(const TSideError& error);
+    // The search's progress as the window is told it: on its own, or as a
+    // part of the backtest's step on a file. False asks the search to stop.
+    bool SearchProgress(std::int64_t done, std::int64_t total);
 
     // Boxes go through these, so the window shows the current elements
     // before a box appears.
@@ -116,6 +143,14 @@ private:
     bool AllSolutionsWhenAnswerStated = false;
     // Read by the search in place of Stopfirst while it is set.
     bool SearchAllSolutions = false;
+    // While a backtest runs: the file it is on, so that the search's
+    // progress names it.
+    struct TBacktestStep {
+        std::string File;
+        std::int64_t Index = 0;
+        std::int64_t Total = 0;
+    };
+    std::optional<TBacktestStep> BacktestStep;
 
     TFormHost& FormHost;
     std::string ProgramDirectory;

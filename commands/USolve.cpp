@@ -1,6 +1,7 @@
 // The Solve and Backtest commands, and the digit search as the form runs it.
 #include "commands/UForm1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -37,7 +38,7 @@ public:
     }
     bool EvalError(const TSideError& error) override { return !Form.ReportEvalError(error); }
     bool Progress(std::int64_t done, std::int64_t total) override {
-        return Form.Host().Progress("Searching", done, total);
+        return Form.SearchProgress(done, total);
     }
 
 private:
@@ -152,43 +153,76 @@ TCommandResult TForm1::SolveCommand(bool showTrace) {
     return result;
 }
 
+bool TForm1::SearchProgress(std::int64_t done, std::int64_t total) {
+    if (!BacktestStep) {
+        return FormHost.Progress("Searching", done, total);
+    }
+    // In a backtest the bar counts files, and the search moves it across
+    // the file's share.
+    constexpr std::int64_t PerFile = 1000;
+    const std::int64_t within =
+        total > 0 ? std::clamp<std::int64_t>(done, 0, total) * PerFile / total : 0;
+    return FormHost.Progress("Backtesting " + BacktestStep->File,
+                             BacktestStep->Index * PerFile + within, BacktestStep->Total * PerFile);
+}
+
 TCommandResult TForm1::BacktestBtnClick() {
+    return BacktestFolder(ProgramDir());
+}
+
+TCommandResult TForm1::BacktestFolder(const std::string& folder) {
+    const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    // The open problem is open again when the backtest ends, however it
+    // ends: the files of the batch pass through the problem elements only.
+    const TMemoValue openProblem = problem;
+    const std::string openName = ProblemFileName;
+    const std::string openLabel = ProblemLbl;
+    const TProblemFile openFile = ProblemFile;
     TCommandResult result;
     result.Fault = RunCommand([&] {
         BatchMode = true;
         SentenceDisplayMemo.Lines.clear();
         // Listed first, so that loading cannot disturb the listing.
-        const std::vector<std::string> names = ProblemEntries(ProgramDir());
+        const std::vector<std::string> names = ProblemEntries(dir);
         if (names.empty()) {
             SentenceDisplayMemo.Lines.push_back("No problem files (*.txt) in " +
-                                                ShownName(ShownDirectory(ProgramDir())));
+                                                ShownName(ShownDirectory(dir)));
         }
         const TKeep<bool> all(AllSolutionsWhenAnswerStated, true);
         const auto total = static_cast<std::int64_t>(names.size());
         for (std::int64_t i = 0; i < total; ++i) {
-            if (!FormHost.Progress("Backtest", i, total)) {
+            const std::string& name = names[static_cast<std::size_t>(i)];
+            const TKeep<std::optional<TBacktestStep>> step(
+                BacktestStep, TBacktestStep{ShownName(name), i, total});
+            if (!SearchProgress(0, 1)) {
+                SentenceDisplayMemo.Lines.push_back("Backtest stopped at " + ShownName(name));
                 result.Stopped = true;
                 break;
             }
-            const std::string& name = names[static_cast<std::size_t>(i)];
             result.Problems.emplace_back().Name = name;
             // An entry that cannot be read raises here and ends the batch.
-            LoadProblem(ProgramDir() + name);
+            LoadProblem(dir + name);
             result.Problems.back() = ParseAndSolve();
-            SentenceDisplayMemo.Lines.push_back(ShownName(name) + "  " +
-                                                result.Problems.back().VerdictText());
             if (result.Problems.back().Stopped) {
+                // Stopped, the file is neither solved nor not: it was not
+                // finished.
+                SentenceDisplayMemo.Lines.push_back("Backtest stopped at " + ShownName(name));
                 result.Stopped = true;
                 break;
             }
-        }
-        if (result.Stopped) {
-            SentenceDisplayMemo.Lines.push_back("Backtest stopped");
+            SentenceDisplayMemo.Lines.push_back(ShownName(name) + "  " +
+                                                result.Problems.back().VerdictText());
         }
     });
     if (!result.Problems.empty()) {
         result.Problems.back().Fault = result.Fault;
     }
+    problem = openProblem;
+    ProblemFileName = openName;
+    ProblemLbl = openLabel;
+    ProblemFile = openFile;
+    SplitSentences();
     LastResult = result;
+    FormHost.ElementsChanged();
     return result;
 }

@@ -597,7 +597,6 @@ TEST_F(BadInput, AFileNameCannotForgeABacktestLine) {
     Form->FormCreate();
     const TCommandResult result = Form->BacktestBtnClick();
     EXPECT_EQ(Form->SentenceDisplayMemo.Lines, TLines{"a\\nother.txt  Solved\\n.txt  Not Solved"});
-    EXPECT_EQ(Form->ProblemLbl, "Current problem: a\\nother.txt  Solved\\n.txt");
     // The record keeps the name as it is, for a caller that opens the file.
     ASSERT_EQ(result.Problems.size(), 1u);
     EXPECT_EQ(result.Problems[0].Name, name);

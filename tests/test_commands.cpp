@@ -117,8 +117,11 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Confirmations.empty());
     EXPECT_TRUE(form.BatchMode);
-    EXPECT_FALSE(form.problem.Visible);
-    EXPECT_EQ(form.ProblemLbl, "Current problem: " + listing.back());
+    // The problem open before the backtest is open and shown after it.
+    EXPECT_TRUE(form.problem.Visible);
+    EXPECT_EQ(form.ProblemLbl, "Current Problem:  None loaded");
+    EXPECT_TRUE(form.problem.Lines.empty());
+    EXPECT_TRUE(form.Sentences.empty());
     EXPECT_EQ(host.BusyDepth, 0);
 
     // The result holds one record per file, in the same order.
@@ -257,14 +260,16 @@ TEST(Backtest, StoppedBetweenFilesEndsWithALineSayingSo) {
     host.StopAtProgress = 1;
     const TCommandResult result = form.BacktestBtnClick();
     const std::string first = program.Listing().front();
+    const std::string second = program.Listing().back();
     EXPECT_EQ(form.SentenceDisplayMemo.Lines,
-              Concat({FirstSolution, {first + "  Solved", "Backtest stopped"}}));
+              Concat({FirstSolution, {first + "  Solved", "Backtest stopped at " + second}}));
     EXPECT_TRUE(result.Stopped);
     EXPECT_EQ(Names(result), TLines{first});
     EXPECT_TRUE(result.Fault.empty());
     EXPECT_TRUE(host.Messages.empty());
-    EXPECT_EQ(host.ProgressTasks.at(0), "Backtest");
-    EXPECT_EQ(host.ProgressTasks.at(1), "Backtest");
+    // The progress names the file the backtest is on.
+    EXPECT_EQ(host.ProgressTasks.at(0), "Backtesting " + first);
+    EXPECT_EQ(host.ProgressTasks.at(1), "Backtesting " + second);
 }
 
 // --- answers a problem states
@@ -440,15 +445,19 @@ TEST(Solve, SolvesTheTextAsEditedNotTheFile) {
     EXPECT_EQ(result.Problems.at(0).Verdict, TVerdict::NotSolved);
 }
 
-TEST(Solve, AfterABacktestShowsTheTraceWhileTheTextStaysHidden) {
+TEST(Solve, AfterABacktestSolvesTheProblemThatWasOpen) {
     TSolveForm f;
+    f.Load("unsolved.txt");
+    f.Form.problem.Lines = SplitLines(Fixture("solved.txt")); // edited, not saved
     f.Form.BacktestBtnClick();
-    ASSERT_FALSE(f.Form.problem.Visible);
-    f.Form.SolvebtnClick();
+    EXPECT_TRUE(f.Form.problem.Visible);
+    EXPECT_EQ(f.Form.problem.Lines, SplitLines(Fixture("solved.txt")));
+    EXPECT_EQ(f.Form.ProblemFileName, "unsolved.txt");
+    const TCommandResult result = f.Form.SolvebtnClick();
     EXPECT_FALSE(f.Form.BatchMode);
-    EXPECT_FALSE(f.Form.problem.Visible);
     ASSERT_GE(f.Display().size(), 2u);
     EXPECT_EQ(f.Display()[1], "Sentence #1");
+    EXPECT_EQ(result.Problems.at(0).Solutions, TLines{"10003"});
 }
 
 TEST(Solve, WithoutTablesIsRefusedAndLeavesTheDisplayEmpty) {

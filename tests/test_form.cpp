@@ -139,7 +139,7 @@ TEST(LoadIniBtnClick, RenamesTheDialogAndKeepsTablesAfterAFailedLoad) {
     EXPECT_TRUE(form.TablesLoaded);
     EXPECT_EQ(host.Dialogs.back().Title, "Select a tables file");
     EXPECT_EQ(host.Dialogs.back().DefaultExt, "ini");
-    EXPECT_EQ(host.Dialogs.back().Filter, "Tables files (*.ini*|*.ini|All files (*.*)|*.*");
+    EXPECT_EQ(host.Dialogs.back().Filter, "Tables files (*.ini)|*.ini|All files (*.*)|*.*");
 
     host.DialogAnswers.push_back(dir.File("typed-name-that-is-not-there.ini"));
     form.LoadIniBtnClick();

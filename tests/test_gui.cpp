@@ -269,10 +269,11 @@ TEST_F(GuiTest, ShowsTheDisplayAnewAfterTheUserEditedIt) {
     EXPECT_EQ(Shown(*window, "SentenceDisplayMemo"), first);
 }
 
-TEST_F(GuiTest, BacktestsThenACancelledOpenKeepsTheProblemHidden) {
+TEST_F(GuiTest, BacktestsAndLeavesTheOpenProblemOpenAndShown) {
     WriteData(SevenSolutions);
     Dir.Write("Problem01.txt", NoSolution);
     const auto window = Open();
+    const TLines before = Shown(*window, "problem");
     Click(*window, "BacktestBtn");
 
     const TLines shown = Shown(*window, "SentenceDisplayMemo");
@@ -287,18 +288,15 @@ TEST_F(GuiTest, BacktestsThenACancelledOpenKeepsTheProblemHidden) {
     EXPECT_EQ(results, (TLines{"Problem00.txt  Solved", "Problem01.txt  Not Solved"}));
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Solution #1"), 1);
     EXPECT_EQ(CurrentPage(*window), "ParseSheet");
-    EXPECT_TRUE(Find<QPlainTextEdit>(*window, "problem")->isHidden());
+    EXPECT_FALSE(Find<QPlainTextEdit>(*window, "problem")->isHidden());
+    EXPECT_EQ(Shown(*window, "problem"), before);
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: Problem00.txt");
     EXPECT_TRUE(Host.Messages.empty());
 
     Click(*window, "OpenBtn"); // the scripted dialog is cancelled
     EXPECT_EQ(Host.Dialogs.size(), 1u);
     EXPECT_FALSE(window->Form().BatchMode);
-    EXPECT_TRUE(Find<QPlainTextEdit>(*window, "problem")->isHidden());
     EXPECT_EQ(Shown(*window, "SentenceDisplayMemo"), shown);
-
-    Host.DialogAnswers.push_back(Dir.File("Problem00.txt"));
-    Click(*window, "OpenBtn");
-    EXPECT_FALSE(Find<QPlainTextEdit>(*window, "problem")->isHidden());
 }
 
 // A box appears over a window that already shows how far the command got.

@@ -15,7 +15,8 @@ namespace {
 enum class TStep { Split, Clean, Numbers, Equation };
 
 TStep StepOf(const std::string& stage) {
-    if (stage == "clause" || stage == "join") {
+    if (stage == "clause" || stage == "join" || stage == "phrase end" || stage == "marker" ||
+        stage == "question") {
         return TStep::Split;
     }
     if (stage == "digit count" || stage == "unneeded" || stage == "digit name" ||
@@ -48,11 +49,6 @@ std::string Labelled(const std::string& label, const std::string& text) {
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
-
-bool IsQuestion(const TSentenceRec& rec) {
-    return !rec.RawText.empty() && rec.RawText.back() == '?';
-}
-
 } // namespace
 
 bool IsEquationText(const std::string& workText) {

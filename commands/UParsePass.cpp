@@ -9,10 +9,6 @@
 namespace {
 // Phrases read between two progress reports: some tens of milliseconds.
 constexpr std::size_t ProgressEvery = 4096;
-
-bool IsQuestion(const TSentenceRec& rec) {
-    return !rec.RawText.empty() && rec.RawText.back() == '?';
-}
 } // namespace
 
 bool TForm1::ParseProblem() {

@@ -5,34 +5,24 @@
 #include "parse/USentences.h"
 #include "parse/UTextOps.h"
 
-TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs) {
-    AddEntries(breaks, Breaks);
-    if (!Breaks.empty()) {
-        AddEntries(verbs, Verbs);
-    }
-}
-
-void TClauseBreaker::AddEntries(const TStringList& list, TIndex& index) {
+TWordRuns::TWordRuns(const TStringList& list) {
     for (int i = 0; i < list.Count(); ++i) {
         TEntry entry;
         entry.Text = list.Get(i);
-        TWordScanner scanner(entry.Text, SplitDelimiters);
-        std::string_view word;
-        char delimiter = ' ';
-        while (scanner.Next(word, delimiter)) {
-            entry.Words.push_back(LowerCase(word));
-        }
+        entry.Words = FoldedWords(entry.Text);
         if (!entry.Words.empty()) {
-            index[entry.Words.front()].push_back(std::move(entry));
+            Index[entry.Words.front()].push_back(std::move(entry));
         }
     }
 }
 
-const TClauseBreaker::TEntry* TClauseBreaker::MatchAt(const TIndex& index,
-                                                      const std::vector<std::string>& folded,
-                                                      std::size_t at) {
-    const auto hit = index.find(folded[at]);
-    if (hit == index.end()) {
+const TWordRuns::TEntry* TWordRuns::MatchAt(const std::vector<std::string>& folded,
+                                            std::size_t at) const {
+    if (at >= folded.size()) {
+        return nullptr;
+    }
+    const auto hit = Index.find(folded[at]);
+    if (hit == Index.end()) {
         return nullptr;
     }
     const TEntry* best = nullptr;
@@ -52,10 +42,37 @@ const TClauseBreaker::TEntry* TClauseBreaker::MatchAt(const TIndex& index,
     return best;
 }
 
+bool TWordRuns::AnyFrom(const std::vector<std::string>& folded, std::size_t from) const {
+    for (std::size_t i = from; i < folded.size(); ++i) {
+        if (MatchAt(folded, i) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> FoldedWords(std::string_view text) {
+    std::vector<std::string> words;
+    TWordScanner scanner(text, SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.push_back(LowerCase(word));
+    }
+    return words;
+}
+
+TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs)
+    : Breaks(breaks) {
+    if (!Breaks.Empty()) {
+        Verbs = TWordRuns(verbs);
+    }
+}
+
 std::vector<TClauseBreaker::TCut>
 TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
     std::vector<TCut> cuts;
-    if (Breaks.empty() || words.size() < 2) {
+    if (Breaks.Empty() || words.size() < 2) {
         return cuts;
     }
     std::vector<std::string> folded;
@@ -69,15 +86,15 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
     // Before the first verb and after the last there is only one clause.
     std::vector<std::size_t> verbs;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (MatchAt(Verbs, folded, i) != nullptr) {
+        if (Verbs.MatchAt(folded, i) != nullptr) {
             verbs.push_back(i);
         }
     }
     for (std::size_t k = 0; k + 1 < verbs.size(); ++k) {
-        const TEntry* best = nullptr;
+        const TWordRuns::TEntry* best = nullptr;
         std::size_t at = 0;
         for (std::size_t i = verbs[k] + 1; i < verbs[k + 1]; ++i) {
-            const TEntry* entry = MatchAt(Breaks, folded, i);
+            const TWordRuns::TEntry* entry = Breaks.MatchAt(folded, i);
             if (entry != nullptr && (best == nullptr || entry->Words.size() > best->Words.size())) {
                 best = entry;
                 at = i;
@@ -91,17 +108,6 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
 }
 
 namespace {
-std::vector<std::string> FoldedWords(std::string_view text) {
-    std::vector<std::string> words;
-    TWordScanner scanner(text, SplitDelimiters);
-    std::string_view word;
-    char delimiter = ' ';
-    while (scanner.Next(word, delimiter)) {
-        words.push_back(LowerCase(word));
-    }
-    return words;
-}
-
 bool WordMatches(const std::string& entryWord, std::string_view word) {
     if (entryWord == "&n") {
         return !word.empty() && word[0] >= '0' && word[0] <= '9';

@@ -9,6 +9,33 @@
 
 #include "parse/UStringList.h"
 
+// Entries that are words or runs of words, matched on whole words with
+// letter case ignored: at a position of a phrase, the entry of most words
+// that begins there.
+class TWordRuns {
+public:
+    TWordRuns() = default;
+    explicit TWordRuns(const TStringList& list);
+
+    bool Empty() const { return Index.empty(); }
+
+    struct TEntry {
+        std::vector<std::string> Words; // folded
+        std::string Text;
+    };
+    // The longest entry that matches the folded words from position at, the
+    // first of them on a tie; null when none does.
+    const TEntry* MatchAt(const std::vector<std::string>& folded, std::size_t at) const;
+    // Whether an entry begins at some position from `from` on.
+    bool AnyFrom(const std::vector<std::string>& folded, std::size_t from) const;
+
+private:
+    std::unordered_map<std::string, std::vector<TEntry>> Index; // by their first word
+};
+
+// The words of a text as the split cuts them, folded to lower case.
+std::vector<std::string> FoldedWords(std::string_view text);
+
 // A clause holds a verb: a word or words of ClauseVerbs. Between two verbs
 // of one phrase the phrase is cut once, before the words of a ClauseBreaks
 // entry that stand there: the entry of most words, the first of them on a
@@ -22,7 +49,7 @@ class TClauseBreaker {
 public:
     TClauseBreaker(const TStringList& breaks, const TStringList& verbs);
 
-    bool Empty() const { return Breaks.empty(); }
+    bool Empty() const { return Breaks.Empty(); }
 
     struct TCut {
         std::size_t Word;  // index of the word that begins the new phrase
@@ -32,19 +59,8 @@ public:
     std::vector<TCut> Cuts(const std::vector<std::string_view>& words) const;
 
 private:
-    struct TEntry {
-        std::vector<std::string> Words; // folded
-        std::string Text;
-    };
-    using TIndex = std::unordered_map<std::string, std::vector<TEntry>>;
-    static void AddEntries(const TStringList& list, TIndex& index);
-    // The longest entry of index that matches the words from position at,
-    // or nothing.
-    static const TEntry* MatchAt(const TIndex& index, const std::vector<std::string>& folded,
-                                 std::size_t at);
-
-    TIndex Breaks; // by their first word
-    TIndex Verbs;
+    TWordRuns Breaks;
+    TWordRuns Verbs;
 };
 
 // A phrase-ending mark that stands inside one clause ("the digits 1, 2 and

@@ -47,6 +47,11 @@ public:
     TStringList ClauseBreaks;
     TStringList ClauseVerbs;
     TStringList ClauseJoins;
+    // ... and the layout that ends a phrase, the list markers, and the
+    // openings of questions that hold clauses (see TLayout, TQuestionReader)
+    TStringList PhraseEnds;
+    TStringList ListMarkers;
+    TStringList Questions;
 
     std::string ProblemText;
     int DigitCount = 0;

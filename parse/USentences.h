@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,19 @@ struct TSentenceRec {
     std::string WorkText; // the words, each followed by one space
     TStringList Words;
     bool IsComment = false;
+    // Set by the split where a question holds clauses: its question words
+    // stay a question (true), its clauses are read (false). Unset, a phrase
+    // is a question when its RawText ends with "?".
+    std::optional<bool> Question;
     // What the stages did to the phrase, in the order they did it; filled by
     // every parse pass, whether or not the trace is shown.
     std::vector<TExplainEntry> Explain;
 };
+
+// Whether the parse pass shows the phrase as a question and reads no more.
+inline bool IsQuestion(const TSentenceRec& rec) {
+    return rec.Question.value_or(!rec.RawText.empty() && rec.RawText.back() == '?');
+}
 
 // A set over the 256 byte values.
 class TCharSet {
@@ -75,6 +85,8 @@ public:
         : Text(text), Delimiters(delimiters) {}
     // False when only delimiters are left.
     bool Next(std::string_view& word, char& delimiter);
+    // Goes on from an offset of the text.
+    void Seek(std::size_t at) { At = at; }
 
 private:
     std::string_view Text;

@@ -1,7 +1,9 @@
 // Splitting the problem lines into phrases.
 #include <algorithm>
+#include <optional>
 
 #include "parse/UClauses.h"
+#include "parse/ULayout.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -17,6 +19,10 @@ struct TPhraseSpan {
     // The ClauseJoins entries that kept it together, each with the offset
     // of the mark it passed over and the words around that mark.
     std::vector<std::pair<std::size_t, TExplainEntry>> Joins;
+    // The layout that began the phrase (a line end, a colon, a list marker)
+    std::vector<TExplainEntry> Layout;
+    std::optional<bool> Question; // as TSentenceRec::Question
+    TExplainEntry QuestionEntry;  // for the clauses of a question
 };
 
 std::vector<std::string_view> SpanWords(const std::string& problemText, const TPhraseSpan& span) {
@@ -120,6 +126,9 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
                 part.WordBytes += words[k].size();
             }
             part.ClauseEntry = c == 0 ? span.ClauseEntry : entry;
+            if (c == 0) {
+                part.Layout = span.Layout;
+            }
             for (const auto& join : span.Joins) {
                 if (join.first >= part.Begin && join.first < part.End) {
                     part.Joins.push_back(join);
@@ -131,6 +140,194 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
                 from = to;
             }
         }
+    }
+    return out;
+}
+
+bool IsBlankChar(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The words of the line from offset at, folded, up to the first that a mark
+// follows or the line end.
+std::vector<std::string> LineWordsFrom(const std::string& text, std::size_t at,
+                                       std::size_t lineEnd) {
+    std::vector<std::string> words;
+    TWordScanner scanner(std::string_view(text).substr(at, lineEnd - at), SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.push_back(LowerCase(word));
+        if (PhraseEndMarks.Has(delimiter)) {
+            break;
+        }
+    }
+    return words;
+}
+
+// Whether a word ends with a colon that the layout reads as a phrase end.
+bool ColonEndsAt(const TLayout& layout, std::string_view word, char delimiter) {
+    return layout.ColonEnds && word.size() > 1 && word.back() == ':' && delimiter == ' ';
+}
+
+// The phrases of the problem text, cut at the marks and, with layout
+// tables, where the layout ends a phrase. lineStarts: the offset of each
+// line's first character in the text.
+std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
+                                     const std::vector<std::size_t>& lineStarts,
+                                     const TLayout& layout) {
+    std::vector<TPhraseSpan> spans;
+    TWordScanner scanner(text, SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    bool newRecord = true;
+    const bool useLayout = !layout.Empty();
+    std::size_t line = 0;        // the line of the last word
+    bool markerMayFollow = true; // the phrase before ended by no comma
+    bool comment = false;
+    std::vector<std::string> phraseWords; // folded, of the phrase so far
+    std::vector<TExplainEntry> pending;   // layout entries for the next phrase
+    bool first = true;
+    TLayout::TOrdinals seen{};
+    while (scanner.Next(word, delimiter)) {
+        const auto at = static_cast<std::size_t>(word.data() - text.data());
+        if (useLayout) {
+            std::size_t wordLine = line;
+            while (wordLine + 1 < lineStarts.size() && lineStarts[wordLine + 1] <= at) {
+                ++wordLine;
+            }
+            const bool lineStart = first || wordLine != line;
+            line = wordLine;
+            first = false;
+            // A marker at a line start stands before the line's first word,
+            // delimiters and all ("- " is no word).
+            std::size_t from = at;
+            if (lineStart) {
+                from = lineStarts[line];
+                while (from < at && IsBlankChar(text[from])) {
+                    ++from;
+                }
+            }
+            std::size_t end = 0;
+            const std::string* marker = lineStart || (newRecord && markerMayFollow)
+                                            ? layout.MarkerAt(text, from, end, seen)
+                                            : nullptr;
+            if (marker != nullptr && end > from) {
+                newRecord = true;
+                markerMayFollow = true;
+                pending.push_back({"marker", *marker, text.substr(from, end - from)});
+                scanner.Seek(end);
+                continue;
+            }
+            if (lineStart && !newRecord && layout.LineEnds) {
+                const std::size_t lineEnd =
+                    line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
+                if (comment || word.starts_with("//") ||
+                    layout.LineEndCuts(phraseWords, word, LineWordsFrom(text, at, lineEnd))) {
+                    newRecord = true;
+                    pending.push_back({"phrase end", "&LINE", ""});
+                }
+            }
+        }
+        if (newRecord) {
+            TPhraseSpan span;
+            span.Begin = at;
+            span.Layout = std::move(pending);
+            pending.clear();
+            spans.push_back(std::move(span));
+            newRecord = false;
+            comment = word.starts_with("//");
+            phraseWords.clear();
+        }
+        TPhraseSpan& span = spans.back();
+        ++span.WordCount;
+        span.WordBytes += word.size();
+        span.End = at + word.size() + 1;
+        if (useLayout) {
+            phraseWords.push_back(LowerCase(word));
+        }
+        const bool colon = !comment && ColonEndsAt(layout, word, delimiter);
+        newRecord = PhraseEndMarks.Has(delimiter) || colon;
+        if (newRecord) {
+            markerMayFollow = colon || delimiter != ',';
+        }
+        if (colon) {
+            pending.push_back({"phrase end", ":", ""});
+        }
+    }
+    return spans;
+}
+
+// The spans again, with each question that holds clauses cut after its
+// question words; the phrases of its clauses are read.
+std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
+                                       const std::vector<TPhraseSpan>& spans,
+                                       const TQuestionReader& reader) {
+    std::vector<TPhraseSpan> out;
+    out.reserve(spans.size() + 1);
+    const auto mark = [&](const TPhraseSpan& span) { return problemText[span.End - 1]; };
+    std::size_t i = 0;
+    while (i < spans.size()) {
+        // The sentence from span i to span j: up to a mark other than a
+        // comma, or the layout that begins the next phrase.
+        std::size_t j = i;
+        while (j + 1 < spans.size() && mark(spans[j]) == ',' && spans[j + 1].Layout.empty()) {
+            ++j;
+        }
+        const std::vector<std::string_view> words = SpanWords(problemText, spans[i]);
+        std::vector<std::string> folded;
+        for (std::string_view w : words) {
+            folded.push_back(LowerCase(w));
+        }
+        const std::string* entry = nullptr;
+        std::size_t asked = 0;
+        if (mark(spans[j]) != '?' || IsCommentSpan(words) ||
+            !reader.HoldsClauses(folded, j > i, asked, entry)) {
+            out.insert(out.end(), spans.begin() + static_cast<std::ptrdiff_t>(i),
+                       spans.begin() + static_cast<std::ptrdiff_t>(j + 1));
+            i = j + 1;
+            continue;
+        }
+        const auto offset = [&](std::string_view w) {
+            return static_cast<std::size_t>(w.data() - problemText.data());
+        };
+        const std::size_t askedEnd =
+            asked > 0 ? offset(words[asked - 1]) + words[asked - 1].size() : spans[i].End - 1;
+        const TExplainEntry note{"question", *entry,
+                                 problemText.substr(spans[i].Begin, askedEnd - spans[i].Begin)};
+        if (asked > 0) {
+            TPhraseSpan question = spans[i];
+            question.End = askedEnd + 1;
+            question.WordCount = static_cast<int>(asked);
+            question.WordBytes = 0;
+            for (std::size_t k = 0; k < asked; ++k) {
+                question.WordBytes += words[k].size();
+            }
+            question.Question = true;
+            TPhraseSpan rest = spans[i];
+            rest.Begin = offset(words[asked]);
+            rest.WordCount -= question.WordCount;
+            rest.WordBytes -= question.WordBytes;
+            rest.Layout.clear();
+            rest.ClauseEntry.clear();
+            std::erase_if(rest.Joins, [&](const auto& join) { return join.first < rest.Begin; });
+            std::erase_if(question.Joins,
+                          [&](const auto& join) { return join.first >= question.End; });
+            out.push_back(std::move(question));
+            rest.Question = false;
+            rest.QuestionEntry = note;
+            out.push_back(std::move(rest));
+        } else {
+            out.push_back(spans[i]);
+            out.back().Question = false;
+            out.back().QuestionEntry = note;
+        }
+        for (std::size_t k = i + 1; k <= j; ++k) {
+            out.push_back(spans[k]);
+            out.back().Question = false;
+            out.back().QuestionEntry = note;
+        }
+        i = j + 1;
     }
     return out;
 }
@@ -149,32 +346,23 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     }
     Sentences.clear();
 
-    std::vector<TPhraseSpan> spans;
-    {
-        TWordScanner scanner(ProblemText, SplitDelimiters);
-        std::string_view word;
-        char delimiter = ' ';
-        bool newRecord = true;
-        while (scanner.Next(word, delimiter)) {
-            if (newRecord) {
-                TPhraseSpan span;
-                span.Begin = static_cast<std::size_t>(word.data() - ProblemText.data());
-                spans.push_back(std::move(span));
-                newRecord = false;
-            }
-            TPhraseSpan& span = spans.back();
-            ++span.WordCount;
-            span.WordBytes += word.size();
-            span.End = static_cast<std::size_t>(word.data() - ProblemText.data()) + word.size() + 1;
-            newRecord = PhraseEndMarks.Has(delimiter);
-        }
+    std::vector<std::size_t> lineStarts;
+    lineStarts.reserve(lines.size());
+    for (std::size_t at = 0; const std::string& line : lines) {
+        lineStarts.push_back(at + 1);
+        at += line.size() + 1;
     }
+    const TLayout layout(PhraseEnds, ListMarkers, ClauseVerbs);
+    std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout);
 
     if (const TClauseJoiner joiner(ClauseJoins); !joiner.Empty()) {
         spans = JoinClauses(ProblemText, spans, joiner);
     }
     if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs); !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker);
+    }
+    if (const TQuestionReader reader(Questions, ClauseVerbs); !reader.Empty()) {
+        spans = ReadQuestions(ProblemText, spans, reader);
     }
 
     Sentences.resize(spans.size());
@@ -197,6 +385,11 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
                 }
                 first = false;
             }
+            // A colon that ended the phrase is its mark, as a full stop is.
+            if (!rec.IsComment && ColonEndsAt(layout, word, delimiter)) {
+                word.remove_suffix(1);
+                delimiter = ':';
+            }
             if (!rec.IsComment) {
                 rec.Words.Add(std::string(word));
             }
@@ -205,12 +398,17 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             rec.WorkText.append(word);
             rec.WorkText.push_back(' ');
         }
+        rec.Question = span.Question;
+        rec.Explain = span.Layout;
         if (!span.ClauseEntry.empty()) {
             const std::string& before = Sentences[i - 1].RawText;
             rec.Explain.push_back({"clause", span.ClauseEntry, Trim(before)});
         }
         for (const auto& join : span.Joins) {
             rec.Explain.push_back(join.second);
+        }
+        if (!span.QuestionEntry.Stage.empty()) {
+            rec.Explain.push_back(span.QuestionEntry);
         }
     }
     ProblemNames.Clear();

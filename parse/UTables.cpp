@@ -81,4 +81,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
     ReadMatching(ini, OpWordsLongestFirst);
+    ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
+    ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);
+    ReadKeyList(ini, "Questions", Questions, false, true);
 }

@@ -254,3 +254,119 @@ TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
         EXPECT_TRUE(state.Sentences[0].Explain.empty());
     }
 }
+
+namespace {
+const char* const LayoutTables = "[ClauseVerbs]\nis=\nhas=\n"
+                                 "[PhraseEnds]\n:=\n&LINE=\n"
+                                 "[ListMarkers]\n&N)=\n&N.=\n(&R)=\n&L.=\n-=\nclue #&N:=\n"
+                                 "[Questions]\nwhat=\n";
+
+// The RawText of each record, whether the pass takes it for a question, and
+// the layout entries of all records.
+struct TLayoutCase {
+    const char* Title;
+    TLines Lines;
+    TLines RawTexts;
+    std::vector<bool> Questions;
+    TLines Explain;
+};
+
+const TLayoutCase LayoutCases[] = {
+    {"a line end between two clues",
+     {"The sum is 14", "My tens digit is 5"},
+     {"The sum is 14 ", "My tens digit is 5 "},
+     {false, false},
+     {"phrase end | &LINE | "}},
+    {"a clause wrapped onto the next line",
+     {"The first digit is", "one more than the second."},
+     {"The first digit is one more than the second."},
+     {false},
+     {}},
+    {"a next line with no verb, or with the verb first",
+     {"The first digit is twice the", "Fourth digit. The second is 3 and the", "Is 4."},
+     {"The first digit is twice the Fourth digit.", "The second is 3 and the Is 4."},
+     {false, false},
+     {}},
+    {"a colon before a blank, and one inside a word",
+     {"the following: at 10:30 the last digit is 3"},
+     {"the following:", "at 10:30 the last digit is 3 "},
+     {false, false},
+     {"phrase end | : | "}},
+    {"list markers at line starts are struck",
+     {"1) EE = 6", "2) AA is 1", "- BB is 2"},
+     {"EE = 6 ", "AA is 1 ", "BB is 2 "},
+     {false, false, false},
+     {"marker | &N) | 1)", "marker | &N) | 2)", "marker | - | -"}},
+    {"a numbered line out of sequence is no marker",
+     {"The sum of the digits is", "9. The first is 2."},
+     {"The sum of the digits is 9.", "The first is 2."},
+     {false, false},
+     {}},
+    {"markers after a mark, not after a comma",
+     {"(i) AA is 1. a. BB is 2, a. CC. Find it. Clue #1: DD is 3."},
+     {"AA is 1.", "BB is 2,", "a.", "CC.", "Find it.", "DD is 3."},
+     {false, false, false, false, false, false},
+     {"marker | (&R) | (i)", "marker | &L. | a.", "marker | clue #&N: | Clue #1:"}},
+    {"a comment ends at its line end, and a line of one begins one",
+     {"// note", "AA is 3", "// Answer 3."},
+     {"// note ", "AA is 3 ", "// Answer 3."},
+     {false, false, false},
+     {"phrase end | &LINE | ", "phrase end | &LINE | "}},
+    {"a question of several phrases is read",
+     {"What number has AA of 1, and BB is 2?"},
+     {"What number has AA of 1,", "and BB is 2?"},
+     {false, false},
+     {"question | what | What number has AA of 1",
+      "question | what | What number has AA of 1"}},
+    {"a question of one phrase with two verbs: the words up to the first stay a question",
+     {"What number has a first digit that is 2?"},
+     {"What number has ", "a first digit that is 2?"},
+     {true, false},
+     {"question | what | What number has"}},
+    {"a question with one verb stays a question",
+     {"What is the number?"},
+     {"What is the number?"},
+     {true},
+     {}},
+};
+} // namespace
+
+TEST(SplitSentences, LayoutTablesEndPhrasesAtLinesColonsMarkersAndReadQuestions) {
+    for (const TLayoutCase& c : LayoutCases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(LayoutTables);
+        state.SplitSentences(c.Lines);
+        TLines raw;
+        std::vector<bool> questions;
+        std::vector<TExplainEntry> explain;
+        for (const TSentenceRec& rec : state.Sentences) {
+            raw.push_back(rec.RawText);
+            questions.push_back(IsQuestion(rec));
+            explain.insert(explain.end(), rec.Explain.begin(), rec.Explain.end());
+        }
+        EXPECT_EQ(raw, c.RawTexts);
+        EXPECT_EQ(questions, c.Questions);
+        EXPECT_EQ(EntryLines(explain), c.Explain);
+    }
+    // A colon that ends a phrase is its mark: no part of its last word.
+    TParseState state;
+    state.LoadTablesContent(LayoutTables);
+    state.SplitSentences({"Clues: AA is 1"});
+    ASSERT_EQ(state.Sentences.size(), 2u);
+    EXPECT_EQ(Words(state.Sentences[0]), TLines{"Clues"});
+    EXPECT_EQ(state.Sentences[0].WorkText, "Clues ");
+}
+
+TEST(SplitSentences, WithoutLayoutTablesLinesRunOnAndMarkersStay) {
+    const TLines lines = {"1) EE = 6", "2) AA is 1", "What has AA, and BB is 2?"};
+    for (const char* tables : {"[ClauseVerbs]\nis=\nhas=\n", "[Questions]\nwhat=\n", ""}) {
+        TParseState state;
+        state.LoadTablesContent(tables);
+        state.SplitSentences(lines);
+        ASSERT_EQ(state.Sentences.size(), 2u) << tables;
+        EXPECT_EQ(state.Sentences[0].RawText, "1) EE = 6 2) AA is 1 What has AA,");
+        EXPECT_TRUE(IsQuestion(state.Sentences[1]));
+        EXPECT_TRUE(state.Sentences[0].Explain.empty());
+    }
+}

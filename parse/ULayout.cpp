@@ -1,0 +1,168 @@
+// Phrase boundaries from the layout of a problem, and the questions that
+// hold clauses.
+#include "parse/ULayout.h"
+
+#include <algorithm>
+
+#include "parse/UTextOps.h"
+
+namespace {
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    const char l = LowerChar(c);
+    return l >= 'a' && l <= 'z';
+}
+
+// In small letters only, so that the words "I" and "V" stay words.
+bool IsRoman(char c) {
+    return c == 'i' || c == 'v' || c == 'x';
+}
+
+// The value of a roman numeral in small letters, 0 when it is none.
+int RomanValue(std::string_view text) {
+    int value = 0;
+    int last = 0;
+    for (auto c = text.rbegin(); c != text.rend(); ++c) {
+        const int v = *c == 'i' ? 1 : *c == 'v' ? 5 : 10;
+        value += v < last ? -v : v;
+        last = std::max(last, v);
+    }
+    return value;
+}
+
+// The offset just past a marker pattern matched at text[at], or npos; the
+// kind and value of its number (of the first &N, &L or &R) when it has one.
+std::size_t MatchMarker(std::string_view pattern, std::string_view text, std::size_t at,
+                        TLayout::TOrdinal& ordinal) {
+    ordinal = {};
+    std::size_t p = 0;
+    while (p < pattern.size()) {
+        const std::string_view token = pattern.substr(p, 2);
+        if (token == "&N" || token == "&R") {
+            const bool roman = token == "&R";
+            const std::size_t from = at;
+            while (at < text.size() && (roman ? IsRoman(text[at]) : IsDigit(text[at]))) {
+                ++at;
+            }
+            // A number of more digits than a list has is no marker.
+            if (at == from || at - from > (roman ? 5 : 3)) {
+                return std::string_view::npos;
+            }
+            if (ordinal.Kind == 0) {
+                const std::string_view digits = text.substr(from, at - from);
+                ordinal = {roman ? 3 : 1, roman ? RomanValue(digits) : std::stoi(std::string(digits))};
+            }
+            p += 2;
+        } else if (token == "&L") {
+            if (at >= text.size() || !IsLetter(text[at])) {
+                return std::string_view::npos;
+            }
+            if (ordinal.Kind == 0) {
+                ordinal = {2, LowerChar(text[at]) - 'a' + 1};
+            }
+            ++at;
+            p += 2;
+        } else if (IsBlank(pattern[p])) {
+            if (at >= text.size() || !IsBlank(text[at])) {
+                return std::string_view::npos;
+            }
+            while (at < text.size() && IsBlank(text[at])) {
+                ++at;
+            }
+            ++p;
+        } else {
+            if (at >= text.size() || LowerChar(text[at]) != LowerChar(pattern[p])) {
+                return std::string_view::npos;
+            }
+            ++at;
+            ++p;
+        }
+    }
+    return at == text.size() || IsBlank(text[at]) ? at : std::string_view::npos;
+}
+} // namespace
+
+TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
+                 const TStringList& verbs) {
+    for (int i = 0; i < phraseEnds.Count(); ++i) {
+        const std::string entry = Trim(phraseEnds.Get(i));
+        ColonEnds = ColonEnds || entry == ":";
+        LineEnds = LineEnds || LowerCase(entry) == "&line";
+    }
+    for (int i = 0; i < listMarkers.Count(); ++i) {
+        std::string entry = Trim(listMarkers.Get(i));
+        if (!entry.empty()) {
+            Markers.push_back(std::move(entry));
+        }
+    }
+    if (LineEnds) {
+        Verbs = TWordRuns(verbs);
+    }
+}
+
+const std::string* TLayout::MarkerAt(std::string_view text, std::size_t at, std::size_t& end,
+                                     TOrdinals& seen) const {
+    const std::string* best = nullptr;
+    TOrdinal bestOrdinal;
+    for (const std::string& marker : Markers) {
+        TOrdinal ordinal;
+        const std::size_t to = MatchMarker(marker, text, at, ordinal);
+        if (to == std::string_view::npos || (best != nullptr && to <= end)) {
+            continue;
+        }
+        // A numbered marker counts where a list begins or goes on: "9." at a
+        // line start is more often the end of a wrapped clause.
+        if (ordinal.Kind != 0 && ordinal.Value != 1 &&
+            ordinal.Value != seen[static_cast<std::size_t>(ordinal.Kind)] + 1) {
+            continue;
+        }
+        best = &marker;
+        bestOrdinal = ordinal;
+        end = to;
+    }
+    if (best != nullptr && bestOrdinal.Kind != 0) {
+        seen[static_cast<std::size_t>(bestOrdinal.Kind)] = bestOrdinal.Value;
+    }
+    return best;
+}
+
+bool TLayout::LineEndCuts(const std::vector<std::string>& before, std::string_view nextLine,
+                          const std::vector<std::string>& after) const {
+    const bool capital = !nextLine.empty() && nextLine[0] >= 'A' && nextLine[0] <= 'Z';
+    return LineEnds && capital && Verbs.AnyFrom(before, 0) && Verbs.AnyFrom(after, 1) &&
+           Verbs.MatchAt(after, 0) == nullptr;
+}
+
+TQuestionReader::TQuestionReader(const TStringList& questions, const TStringList& verbs)
+    : Openings(questions) {
+    if (!Openings.Empty()) {
+        Verbs = TWordRuns(verbs);
+    }
+}
+
+bool TQuestionReader::HoldsClauses(const std::vector<std::string>& folded, bool morePhrases,
+                                   std::size_t& asked, const std::string*& entry) const {
+    asked = 0;
+    const TWordRuns::TEntry* opening = Openings.MatchAt(folded, 0);
+    if (opening == nullptr) {
+        return false;
+    }
+    entry = &opening->Text;
+    if (morePhrases) {
+        return true; // its first phrase is read as it stands, as one ended by a comma is
+    }
+    for (std::size_t i = opening->Words.size(); i < folded.size(); ++i) {
+        if (const TWordRuns::TEntry* verb = Verbs.MatchAt(folded, i)) {
+            asked = i + verb->Words.size();
+            return asked < folded.size() && Verbs.AnyFrom(folded, asked);
+        }
+    }
+    return false;
+}

@@ -13,15 +13,18 @@
 #include "cli/UCliHost.h"
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
+#include "commands/UVerdictLine.h"
 #include "commands/UVersion.h"
 
 namespace {
 constexpr int ExitSolved = 0;
 constexpr int ExitNotSolved = 1;
 constexpr int ExitFailed = 2; // usage, files that cannot be read, a fault
-// Solutions were listed, but only because an equation side that could not
-// be evaluated was passed over.
+// Solutions were listed, but a phrase was left out of the search: an
+// equation side that could not be evaluated, or a phrase not read.
 constexpr int ExitSolvedDespiteErrors = 3;
+// Several numbers meet every clause, and the file states no answer.
+constexpr int ExitSeveralSolutions = 4;
 
 const char* const Usage = "Usage: tarnwick-cli solve PROBLEM [--tables FILE] [--all] [--quiet]\n"
                           "       tarnwick-cli backtest [DIR] [--tables FILE] [--all]\n"
@@ -34,7 +37,8 @@ const char* const Help =
     "backtest  runs \"Backtest all cases\" over the *.txt files of DIR.\n"
     "explain   parses PROBLEM without searching and shows, for each phrase, the\n"
     "          table entries that acted on it, its text after each stage and\n"
-    "          whether it became an equation; exit status 1 when one did not.\n"
+    "          what the search takes from it; exit status 1 when a phrase is\n"
+    "          passed over or not read.\n"
     "\n"
     "  --tables FILE  read the word tables from FILE instead of\n"
     "                 DigitProblemTables.ini beside this program\n"
@@ -43,17 +47,24 @@ const char* const Help =
     "\n"
     "DIR defaults to the directory of this program. stdout receives the lines of\n"
     "the results display, stderr the text of every message box and of every\n"
-    "equation side that could not be evaluated. A problem that states its answer\n"
-    "(\"// Answer 426713.\") counts as solved only with that answer.\n"
+    "equation side that could not be evaluated; the last line solve writes on\n"
+    "stderr is its verdict (\"Solution: 354681\"). A problem that states its\n"
+    "answer (\"// Answer 426713.\", \"// Answers 12 34.\") counts as solved only\n"
+    "with exactly those numbers. Past the numbers it lists, the search looks on\n"
+    "for one more, without listing it, to learn whether they are all there are.\n"
     "\n"
     "Exit status:\n"
-    "  0  solved (backtest: every file)\n"
+    "  0  solved: one number meets every clause, or exactly the stated ones\n"
+    "     (backtest: every file)\n"
     "  1  not solved, or not with the stated answer (backtest: some file), or no\n"
     "     problem files\n"
     "  2  a usage error, a file or directory that cannot be read, missing tables,\n"
     "     or a fault that ended the command\n"
-    "  3  solutions were listed, but an equation side could not be evaluated and\n"
-    "     was passed over (backtest: no file failed otherwise)\n";
+    "  3  numbers were listed, but a phrase was left out: an equation side that\n"
+    "     could not be evaluated, or a phrase not read (backtest: no file failed\n"
+    "     otherwise)\n"
+    "  4  several numbers meet every clause and the file states no answer\n"
+    "     (backtest: no file failed otherwise, and none left a phrase out)\n";
 
 enum class TCommand { Solve, Backtest, Explain };
 
@@ -145,7 +156,10 @@ int ExitFor(const TProblemResult& problem) {
     case TVerdict::Solved:
         return ExitSolved;
     case TVerdict::SolvedDespiteErrors:
+    case TVerdict::SolvedDespiteUnread:
         return ExitSolvedDespiteErrors;
+    case TVerdict::SeveralSolutions:
+        return ExitSeveralSolutions;
     case TVerdict::NotSolved:
     case TVerdict::WrongAnswer:
         break;
@@ -175,6 +189,10 @@ int RunSolve(const TCliOptions& options) {
     }
     std::cerr.flush();
     PrintDisplay(form);
+    std::cout.flush();
+    if (const std::string verdict = VerdictLine(problem); !verdict.empty()) {
+        std::cerr << verdict << '\n';
+    }
     if (!result.Fault.empty()) {
         return ExitFailed;
     }
@@ -202,7 +220,7 @@ int RunExplain(const TCliOptions& options) {
     if (!report.Fault.empty()) {
         return ExitFailed;
     }
-    return report.Summary.find("; not read: ") == std::string::npos ? ExitSolved : ExitNotSolved;
+    return report.LeftOut.empty() ? ExitSolved : ExitNotSolved;
 }
 
 int RunBacktest(const TCliOptions& options) {
@@ -234,8 +252,9 @@ int RunBacktest(const TCliOptions& options) {
         if (fileStatus == ExitNotSolved) {
             return ExitNotSolved;
         }
-        if (fileStatus == ExitSolvedDespiteErrors) {
-            status = ExitSolvedDespiteErrors;
+        if (fileStatus == ExitSolvedDespiteErrors ||
+            (fileStatus == ExitSeveralSolutions && status == ExitSolved)) {
+            status = fileStatus;
         }
     }
     return status;

@@ -1,6 +1,7 @@
 #include "commands/UExplain.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "commands/UForm1.h"
@@ -57,34 +58,45 @@ bool IsEquationText(const std::string& workText) {
 
 TExplainReport BuildExplainReport(const std::vector<TSentenceRec>& sentences,
                                   const std::vector<TStageTexts>& stages,
+                                  const std::vector<TPhraseVerdict>& verdicts,
                                   const std::string& fault) {
     TExplainReport report;
     report.Fault = fault;
     int phrases = 0;
     int equations = 0;
     std::string notRead;
-    const std::size_t count = std::min(sentences.size(), stages.size());
+    std::string passedOver;
+    std::string saysNothing;
+    const auto note = [](std::string& list, const std::string& number, const std::string& text) {
+        list += (list.empty() ? "" : ", ") + number + " '" + text + "'";
+    };
+    const std::size_t count = std::min({sentences.size(), stages.size(), verdicts.size()});
     for (std::size_t i = 0; i < count; ++i) {
         const TSentenceRec& rec = sentences[i];
         const std::string number = "#" + std::to_string(i + 1);
         const std::string finalText = Trim(rec.WorkText);
-        std::string verdict;
-        if (!fault.empty() && i + 1 == count) {
+        const TPhraseVerdict& judged = verdicts[i];
+        std::string verdict = judged.Heading();
+        const bool endedHere = !fault.empty() && i + 1 == count;
+        if (endedHere) {
             verdict = "not read: the parse ended here";
+        }
+        if (endedHere || judged.LeftOut()) {
+            report.LeftOut.push_back(static_cast<int>(i + 1));
+        }
+        if (endedHere || judged.Kind == TPhraseKind::NotRead) {
+            note(notRead, number, finalText);
+        } else if (judged.Kind == TPhraseKind::PassedOver) {
+            note(passedOver, number, finalText);
+        } else if (judged.Kind == TPhraseKind::SaysNothing && !finalText.empty()) {
+            note(saysNothing, number, finalText);
+        }
+        if (endedHere || judged.Kind == TPhraseKind::Read || judged.LeftOut() ||
+            (judged.Kind == TPhraseKind::SaysNothing && !finalText.empty())) {
             ++phrases;
-            notRead += (notRead.empty() ? "" : ", ") + number + " '" + finalText + "'";
-        } else if (rec.IsComment || IsQuestion(rec)) {
-            verdict = "comment or question, skipped";
-        } else if (stages[i].size() > 1 && IsEquationText(rec.WorkText)) {
-            verdict = "became an equation";
-            ++phrases;
+        }
+        if (!endedHere && judged.Kind == TPhraseKind::Read) {
             ++equations;
-        } else if (finalText.empty()) {
-            verdict = "nothing left to read";
-        } else {
-            verdict = stages[i].size() > 1 ? "not read: no equation" : "not read: no names";
-            ++phrases;
-            notRead += (notRead.empty() ? "" : ", ") + number + " '" + finalText + "'";
         }
         report.Lines.push_back("Sentence " + number + ": " + verdict);
         report.Lines.push_back(Labelled("phrase", Quoted(Trim(rec.RawText))));
@@ -117,7 +129,39 @@ TExplainReport BuildExplainReport(const std::vector<TSentenceRec>& sentences,
     if (!notRead.empty()) {
         report.Summary += "; not read: " + notRead;
     }
+    if (!passedOver.empty()) {
+        report.Summary += "; passed over: " + passedOver;
+    }
+    if (!saysNothing.empty()) {
+        report.Summary += "; says nothing: " + saysNothing;
+    }
     return report;
+}
+
+std::vector<std::string> ExplainPageLines(const TExplainReport& report) {
+    std::vector<std::string> lines{report.Summary};
+    if (!report.Fault.empty()) {
+        lines.push_back("The parse ended at a fault: " + report.Fault);
+    }
+    if (report.Lines.empty()) {
+        return lines;
+    }
+    lines.emplace_back();
+    std::size_t next = 0; // into report.LeftOut, which is in order
+    for (const std::string& line : report.Lines) {
+        if (line.starts_with("Sentence #")) {
+            const int number = std::atoi(line.c_str() + 10);
+            while (next < report.LeftOut.size() && report.LeftOut[next] < number) {
+                ++next;
+            }
+            if (next < report.LeftOut.size() && report.LeftOut[next] == number) {
+                lines.push_back(LeftOutMark + line);
+                continue;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 TExplainReport TForm1::ExplainProblem() {
@@ -130,7 +174,11 @@ TExplainReport TForm1::ExplainProblem() {
         const TKeep<std::vector<TStageTexts>*> keep(StageTexts, &stages);
         parsed = ParseProblem();
     });
-    TExplainReport report = BuildExplainReport(Sentences, stages, fault);
+    // A pass ended by a fault judged nothing; the phrases it got through
+    // are judged here, the last one as not read.
+    const std::vector<TPhraseVerdict> verdicts =
+        fault.empty() ? PhraseVerdicts : JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
+    TExplainReport report = BuildExplainReport(Sentences, stages, verdicts, fault);
     if (!parsed && fault.empty()) {
         report.Summary = "No parsing tables loaded";
     }

@@ -11,6 +11,7 @@
 #include "commands/UExplain.h"
 #include "commands/UFormHost.h"
 #include "commands/UProblemFile.h"
+#include "commands/UPhraseVerdict.h"
 #include "commands/UProblemResult.h"
 #include "parse/UParseState.h"
 #include "search/USearch.h"
@@ -95,6 +96,8 @@ public:
     void LoadProblem(const std::string& path);
     void SplitSentences();
     bool ParseProblem();
+    // What the last complete parse pass made of each phrase, one per record.
+    std::vector<TPhraseVerdict> PhraseVerdicts;
     void ShowLine(const std::string& text);
     void ShowSentence(int index, const std::string& caption, bool endMark);
     // The record's words as ShowSentence quotes them.
@@ -132,6 +135,10 @@ public:
 private:
     // While set, the parse pass keeps the texts it shows, per record.
     std::vector<TStageTexts>* StageTexts = nullptr;
+    // How far the running or last parse pass took each phrase.
+    std::vector<TPhraseStage> PhraseStages;
+    // The search of the current phrases as the search and the verdicts see it.
+    TSearchRequest SearchRequest(bool stopFirst) const;
 
     // Runs a command; a fault it raises is shown with its text, which is
     // returned (empty when none), and the program goes on with the state as
@@ -151,6 +158,8 @@ private:
         std::int64_t Total = 0;
     };
     std::optional<TBacktestStep> BacktestStep;
+    // How many numbers the search looks for past those it lists.
+    int SearchLookPast = 0;
 
     TFormHost& FormHost;
     std::string ProgramDirectory;

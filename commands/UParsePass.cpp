@@ -17,6 +17,9 @@ bool TForm1::ParseProblem() {
         return false;
     }
     SplitSentences();
+    PhraseVerdicts.clear();
+    PhraseStages.clear();
+    PhraseStages.reserve(Sentences.size());
     PageControl1 = TPage::ParsedResults;
     for (const std::string& note : ReadDigitCount())
         ShowLine(note);
@@ -35,9 +38,12 @@ bool TForm1::ParseProblem() {
         ShowLine("");
         ShowLine("Sentence #" + std::to_string(i + 1));
         if (IsQuestion(Sentences[i]) || Sentences[i].IsComment) {
+            PhraseStages.push_back(TPhraseStage::Skipped);
             ShowSentence(index, "Comment or Question ignored", true);
             continue;
         }
+        // Counted as passed by names until the builder has run on it.
+        PhraseStages.push_back(TPhraseStage::NoNames);
         CleanSentence(index);
         ShowSentence(index, "After removing unneeded words, etc.", false);
         const std::string& cleaned = Sentences[i].WorkText;
@@ -45,6 +51,7 @@ bool TForm1::ParseProblem() {
         const bool namesVariables =
             Contains(cleaned, "all digits") || Contains(cleaned, "sum all") || FindNames(index);
         if (namesVariables) {
+            PhraseStages.back() = TPhraseStage::Built;
             ConvertNumbers(index);
             ShowSentence(index, "After converting numbers", true);
             BuildEquation(index);
@@ -53,6 +60,7 @@ bool TForm1::ParseProblem() {
             ShowLine("Sentence ignored - No names");
         }
     }
+    PhraseVerdicts = JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
     return true;
 }
 

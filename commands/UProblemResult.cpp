@@ -15,8 +15,23 @@ std::string TProblemResult::VerdictText() const {
         return "Solved, but sentence #" +
                std::to_string(SideErrors.empty() ? 0 : SideErrors.front().Sentence) +
                " could not be evaluated";
+    case TVerdict::SolvedDespiteUnread: {
+        const std::vector<int> left = LeftOutSentences(Phrases);
+        return "Solved, but sentence #" + std::to_string(left.empty() ? 0 : left.front()) +
+               " was not read";
+    }
+    case TVerdict::SeveralSolutions:
+        // The backtest line says whether numbers were found, as it always
+        // has; the verdict line and the exit status say there are several.
+        return "Solved";
     case TVerdict::NotSolved:
         break;
     }
     return "Not Solved";
+}
+
+std::vector<std::string> TProblemResult::AllFound() const {
+    std::vector<std::string> found = Solutions;
+    found.insert(found.end(), Unlisted.begin(), Unlisted.end());
+    return found;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/UPhraseVerdict.h"
 #include "search/USearch.h"
 
 // The judgement of one problem, as its backtest result line states it.
@@ -14,6 +15,8 @@ enum class TVerdict {
     Solved,              // solutions listed (the stated ones, if any are stated)
     WrongAnswer,         // the solutions differ from the answer the file states
     SolvedDespiteErrors, // solutions listed while an equation side was passed over
+    SolvedDespiteUnread, // solutions listed while a phrase was not read
+    SeveralSolutions,    // more than one number meets every clause, and none is stated
 };
 
 struct TProblemResult {
@@ -35,6 +38,21 @@ struct TProblemResult {
     std::vector<TSideError> SideErrors;
     // The search was stopped: Cancel at an evaluation error, or Stop.
     bool Stopped = false;
+    // The parse pass ran and the search followed it.
+    bool Searched = false;
+    // The digit count the search took.
+    int DigitCount = 0;
+    // What the parse pass made of each phrase.
+    std::vector<TPhraseVerdict> Phrases;
+    // Numbers past the listed ones that meet every clause as well, found
+    // without being listed.
+    std::vector<std::string> Unlisted;
+    // The search dealt with every candidate: the listed and unlisted
+    // numbers are all there are.
+    bool Complete = false;
+
+    // The listed numbers, then the unlisted ones.
+    std::vector<std::string> AllFound() const;
 
     // The words after the name in the backtest result line: "Solved",
     // "Not Solved", "Wrong answer, expected 426713", ...

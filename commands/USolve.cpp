@@ -75,18 +75,28 @@ std::vector<std::string> ProblemEntries(const std::string& dir) {
 }
 
 // The judgement of what the search found; see TVerdict.
-TVerdict Judge(const TProblemResult& result, bool allSearched) {
+TVerdict Judge(const TProblemResult& result) {
     if (result.Stopped) {
         return TVerdict::NotSolved;
     }
-    const TVerdict found =
-        result.SideErrors.empty() ? TVerdict::Solved : TVerdict::SolvedDespiteErrors;
+    TVerdict found = TVerdict::Solved;
+    if (!result.SideErrors.empty()) {
+        found = TVerdict::SolvedDespiteErrors;
+    } else if (!LeftOutSentences(result.Phrases).empty()) {
+        found = TVerdict::SolvedDespiteUnread;
+    }
     if (!result.StatedAnswers.empty()) {
-        return MatchesStatedAnswers(result.Solutions, result.StatedAnswers, allSearched)
+        return MatchesStatedAnswers(result.AllFound(), result.StatedAnswers, result.Complete)
                    ? found
                    : TVerdict::WrongAnswer;
     }
-    return result.Solutions.empty() ? TVerdict::NotSolved : found;
+    if (result.Solutions.empty()) {
+        return TVerdict::NotSolved;
+    }
+    if (found == TVerdict::Solved && result.AllFound().size() > 1) {
+        return TVerdict::SeveralSolutions;
+    }
+    return found;
 }
 
 } // namespace
@@ -99,15 +109,16 @@ bool TForm1::ReportEvalError(const TSideError& error) {
                       "\n\nOK: search on, passing over this side.\nCancel: do not search.");
 }
 
+TSearchRequest TForm1::SearchRequest(bool stopFirst) const {
+    return TSearchRequest{Sentences,  ProblemNames, DigitVarNames,
+                          DigitCount, stopFirst,    SearchMode == TSearchMode::Compiled};
+}
+
 bool TForm1::SearchSolutions() {
     TBusyCursorGuard busy(Host());
     TFormSearchClient client(*this);
-    const TSearchRequest request{Sentences,
-                                 ProblemNames,
-                                 DigitVarNames,
-                                 DigitCount,
-                                 Stopfirst && !SearchAllSolutions,
-                                 SearchMode == TSearchMode::Compiled};
+    TSearchRequest request = SearchRequest(Stopfirst && !SearchAllSolutions);
+    request.LookPast = SearchLookPast;
     LastSearch = TSearchOutcome{};
     LastSearch = RunDigitSearch(request, client);
     // A stopped search may have listed numbers, but not all of them.
@@ -120,19 +131,29 @@ TProblemResult TForm1::ParseAndSolve() {
     if (!ParseProblem()) {
         return result;
     }
+    result.Searched = true;
+    result.Phrases = PhraseVerdicts;
+    result.DigitCount = DigitCount;
     result.StatedAnswers = StatedAnswers(Sentences);
     const bool allSearched =
         !Stopfirst || (AllSolutionsWhenAnswerStated && !result.StatedAnswers.empty());
     const TKeep<bool> all(SearchAllSolutions, allSearched);
+    // Past the listed numbers the search looks for one more, or for as many
+    // as the file states, so that the verdict knows whether those listed
+    // are all there are.
+    const TKeep<int> lookPast(SearchLookPast,
+                              std::max<int>(1, static_cast<int>(result.StatedAnswers.size())));
     SearchSolutions();
     result.Solutions = LastSearch.SolutionDigits;
+    result.Unlisted = LastSearch.UnlistedDigits;
+    result.Complete = LastSearch.Complete;
     for (int i = 0; i < ProblemNames.Count(); ++i) {
         result.Names.push_back(ProblemNames[i]);
     }
     result.SideErrors = LastSearch.SideErrors;
     result.Stopped = LastSearch.Cancelled;
     result.Solved = !result.Solutions.empty() && !result.Stopped;
-    result.Verdict = Judge(result, allSearched);
+    result.Verdict = Judge(result);
     return result;
 }
 

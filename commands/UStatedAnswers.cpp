@@ -81,16 +81,13 @@ std::vector<std::string> StatedAnswers(const std::vector<TSentenceRec>& sentence
     return stated;
 }
 
-bool MatchesStatedAnswers(const std::vector<std::string>& solutions,
-                          const std::vector<std::string>& stated, bool allSearched) {
-    if (solutions.empty()) {
+bool MatchesStatedAnswers(const std::vector<std::string>& found,
+                          const std::vector<std::string>& stated, bool complete) {
+    if (found.empty()) {
         return false;
     }
-    if (!allSearched) {
-        return IsStated(stated, solutions.front());
-    }
-    // Listed solutions are distinct numbers, and so are the stated ones.
-    return solutions.size() == stated.size() &&
-           std::all_of(solutions.begin(), solutions.end(),
-                       [&](const std::string& s) { return IsStated(stated, s); });
+    // Numbers found are distinct, and so are the stated ones.
+    const bool allStated = std::all_of(found.begin(), found.end(),
+                                       [&](const std::string& s) { return IsStated(stated, s); });
+    return allStated && (complete ? found.size() == stated.size() : found.size() <= stated.size());
 }

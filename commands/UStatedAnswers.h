@@ -14,9 +14,9 @@
 // that is a number; any other comment states nothing.
 std::vector<std::string> StatedAnswers(const std::vector<TSentenceRec>& sentences);
 
-// Whether the solutions agree with the stated answers: with every solution
-// searched (allSearched), they must be exactly the stated numbers; when the
-// search stopped at the first, that first one must be among them. Leading
-// zeros do not count.
-bool MatchesStatedAnswers(const std::vector<std::string>& solutions,
-                          const std::vector<std::string>& stated, bool allSearched);
+// Whether the numbers found agree with the stated answers: when the search
+// went through every candidate (complete), they must be exactly the stated
+// numbers; when it ended early, every one found must be stated and no more
+// found than are stated. Leading zeros do not count.
+bool MatchesStatedAnswers(const std::vector<std::string>& found,
+                          const std::vector<std::string>& stated, bool complete);

@@ -56,15 +56,7 @@ void TMainWindow::RefreshExplain() {
             report = Form1.ExplainProblem();
         });
     }
-    std::vector<std::string> lines{report.Summary};
-    if (!report.Fault.empty()) {
-        lines.push_back("The parse ended at a fault: " + report.Fault);
-    }
-    if (!report.Lines.empty()) {
-        lines.emplace_back();
-        lines.insert(lines.end(), report.Lines.begin(), report.Lines.end());
-    }
-    WriteLines(*ExplainMemo, lines, ShownExplain);
+    WriteLines(*ExplainMemo, ExplainPageLines(report), ShownExplain);
 }
 
 void TMainWindow::CopyElementsIn() {

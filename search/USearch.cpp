@@ -29,17 +29,27 @@ TSearchRun::TSearchRun(const TSearchRequest& request, TSearchClient& client, int
     : Length(length), First(IntPower(10, length - 1)), Candidates(9 * First),
       Values(valueCount, 0.0f), Request(request), Client(client), DigitSlots(std::move(digitSlots)),
       NameDigits(std::move(nameDigits)) {
+    Outcome.Complete = true; // until a limit or a stop ends the search early
     for (int i = 0; i < request.Names.Count(); ++i) {
         LinePrefixes.push_back(request.Names[i] + "=");
     }
 }
 
 bool TSearchRun::Found() {
-    ++Outcome.Solutions;
     std::string number;
     for (int p = 0; p < Length; ++p) {
         number += static_cast<char>('0' + Digits[static_cast<std::size_t>(p)]);
     }
+    if (ListingClosed) {
+        // Looking past the listing: noted, never shown.
+        Outcome.UnlistedDigits.push_back(std::move(number));
+        if (Outcome.UnlistedDigits.size() < static_cast<std::size_t>(Request.LookPast)) {
+            return true;
+        }
+        Outcome.Complete = false;
+        return false;
+    }
+    ++Outcome.Solutions;
     Client.AppendLine("");
     Client.AppendLine("--------------------");
     Client.AppendLine("Solution #" + std::to_string(Outcome.Solutions));
@@ -50,14 +60,17 @@ bool TSearchRun::Found() {
                                     : LinePrefixes[i] + number[static_cast<std::size_t>(digit)]);
     }
     Outcome.SolutionDigits.push_back(std::move(number));
-    if (Request.StopFirst) {
-        return false;
-    }
-    if (Outcome.Solutions == MaxSolutions) {
+    if (!Request.StopFirst && Outcome.Solutions == MaxSolutions) {
         Client.AppendLine(TooManySolutionsLine);
-        return false;
+    } else if (!Request.StopFirst) {
+        return true;
     }
-    return true;
+    ListingClosed = true;
+    if (Request.LookPast > 0) {
+        return true;
+    }
+    Outcome.Complete = false;
+    return false;
 }
 
 bool TSearchRun::ReportProgress(std::int64_t done) {
@@ -66,6 +79,7 @@ bool TSearchRun::ReportProgress(std::int64_t done) {
     }
     Client.AppendLine(StoppedLine);
     Outcome.Cancelled = true;
+    Outcome.Complete = false;
     return false;
 }
 
@@ -207,6 +221,7 @@ AskAboutErrors(const std::vector<TEquationText>& equations,
             outcome.SideErrors.push_back({equations[e].Sentence, text});
             if (client.EvalError(outcome.SideErrors.back())) {
                 outcome.Cancelled = true;
+                outcome.Complete = false;
                 return std::nullopt;
             }
         }

@@ -52,6 +52,12 @@ struct TSearchOutcome {
     std::vector<TSideError> SideErrors;
     // The user chose Cancel, or the caller stopped the search through Progress.
     bool Cancelled = false;
+    // Numbers past the listed ones that also meet every clause, found by a
+    // search asked to look past its listing (see TSearchRequest::LookPast).
+    std::vector<std::string> UnlistedDigits;
+    // Every candidate was dealt with: the listed and the unlisted numbers
+    // are all the numbers that meet every clause.
+    bool Complete = false;
 };
 
 struct TSearchRequest {
@@ -69,6 +75,11 @@ struct TSearchRequest {
     // equation as soon as the digits it reads are fixed; otherwise try every
     // candidate in turn. Both give the same lines.
     bool Pruned = true;
+    // Once the listing is closed (the first solution with StopFirst, the
+    // tenth otherwise), go on without listing until this many more numbers
+    // are found or the candidates end, so that the caller knows whether the
+    // listed ones are all there are. 0 ends the search with the listing.
+    int LookPast = 0;
 };
 
 // The search lists at most this many solutions, then closes the listing

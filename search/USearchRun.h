@@ -59,6 +59,7 @@ private:
     std::vector<int> DigitSlots;
     std::vector<int> NameDigits;
     std::vector<std::string> LinePrefixes;
+    bool ListingClosed = false;
 };
 
 // Every candidate in increasing order, each checked on every equation in

@@ -73,5 +73,5 @@ inline bool IsBacktestResultLine(const std::string& line) {
     return line.ends_with("  Solved") || line.ends_with("  Not Solved") ||
            line.find("  Wrong answer, expected ") != std::string::npos ||
            (line.find("  Solved, but sentence #") != std::string::npos &&
-            line.ends_with(" could not be evaluated"));
+            (line.ends_with(" could not be evaluated") || line.ends_with(" was not read")));
 }

@@ -133,7 +133,8 @@ TEST(CliUsage, HelpAndVersionGoToStdout) {
     EXPECT_TRUE(help.Out.starts_with("Usage: tarnwick-cli solve PROBLEM"));
     EXPECT_NE(help.Out.find("tarnwick-cli backtest [DIR]"), std::string::npos);
     for (const char* status :
-         {"  0  solved", "  1  not solved", "  2  a usage error", "  3  solutions were listed"}) {
+         {"  0  solved", "  1  not solved", "  2  a usage error", "  3  numbers were listed",
+          "  4  several numbers meet every clause"}) {
         EXPECT_NE(help.Out.find(status), std::string::npos) << status;
     }
     EXPECT_EQ(help.Err, "");
@@ -147,34 +148,41 @@ TEST(CliUsage, HelpAndVersionGoToStdout) {
 TEST(CliUsage, ResultsThatCannotBeWrittenAreNoSuccess) {
     const TRun run =
         RunCli({"solve", Fixtures + "solved.txt", "--tables", Tables}, Cli, "", "/dev/full");
-    EXPECT_EQ(run.Err, "tarnwick-cli: cannot write the results\n");
+    EXPECT_TRUE(run.Err.ends_with("\ntarnwick-cli: cannot write the results\n")) << run.Err;
     EXPECT_EQ(run.Status, 2);
 }
+
+// "Good luck." of solved.txt is not read, and AA = EE - 2 has many solutions:
+// the verdict line says both, and the status is no plain success.
+const std::string SolvedVerdict =
+    "Solution: 10003; another number also meets every clause; the numbers ignore sentence #3\n";
 
 TEST(CliSolve, ASolvedProblemShowsItsFullTraceAndTheFirstSolution) {
     const TRun run = RunCli({"solve", Fixtures + "solved.txt", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(Concat({SolvedTrace, SolutionLines(1, "10003")})));
-    EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, SolvedVerdict);
+    EXPECT_EQ(run.Status, 3);
 }
 
 TEST(CliSolve, QuietShowsTheSolutionLinesOnly) {
     const TRun run = RunCli({"solve", "--quiet", Fixtures + "solved.txt", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(SolutionLines(1, "10003")));
-    EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, SolvedVerdict);
+    EXPECT_EQ(run.Status, 3);
 }
 
 TEST(CliSolve, AllListsTenSolutionsAndThenStops) {
     const TRun run = RunCli({"solve", Fixtures + "solved.txt", "--all", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(Concat({SolvedTrace, TenSolutionsAndTheCut()})));
-    EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "Solutions: 10003, 10013, 10023, 10033, 10043, 10053, 10063, 10073, "
+                       "10083, 10093; several numbers meet every clause: 10 listed, and more; "
+                       "the numbers ignore sentence #3\n");
+    EXPECT_EQ(run.Status, 3);
 
     const TRun quiet =
         RunCli({"solve", Fixtures + "solved.txt", "--all", "--quiet", "--tables", Tables});
     EXPECT_EQ(quiet.Out, Joined(TenSolutionsAndTheCut()));
-    EXPECT_EQ(quiet.Status, 0);
+    EXPECT_EQ(quiet.Status, 3);
 }
 
 TEST(CliSolve, AProblemWithoutSolutionExitsOne) {
@@ -184,7 +192,7 @@ TEST(CliSolve, AProblemWithoutSolutionExitsOne) {
         SCOPED_TRACE(mode);
         const TRun run = RunCli({"solve", Fixtures + "unsolved.txt", mode, "--tables", Tables});
         EXPECT_EQ(run.Out, std::string(mode) == "--quiet" ? "" : Joined(trace));
-        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Err, "No number of 5 digits meets every clause\n");
         EXPECT_EQ(run.Status, 1);
     }
 }
@@ -245,20 +253,26 @@ TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Problem);
         const std::string error = "Sentence #1: " + c.Error + "\n";
+        const std::string verdict = "Solution: " + c.FirstSolution +
+                                    "; another number also meets every clause; the numbers "
+                                    "ignore sentence #1\n";
         const TRun first = RunCli({"solve", Fixtures + c.Problem, "--tables", Tables});
         EXPECT_EQ(first.Out, Joined(Concat({c.Trace, SolutionLines(1, c.FirstSolution)})));
-        EXPECT_EQ(first.Err, error);
+        EXPECT_EQ(first.Err, error + verdict);
         EXPECT_EQ(first.Status, 3);
 
         // Ten solutions are found after the one question too.
         const TRun all = RunCli({"solve", Fixtures + c.Problem, "--all", "--tables", Tables});
-        EXPECT_EQ(all.Err, error);
+        EXPECT_TRUE(all.Err.starts_with(error + "Solutions: " + c.FirstSolution + ", ")) << all.Err;
+        EXPECT_TRUE(all.Err.ends_with("; several numbers meet every clause: 10 listed, and "
+                                      "more; the numbers ignore sentence #1\n"))
+            << all.Err;
         EXPECT_EQ(all.Status, 3);
 
         // --quiet silences the trace, not the report of the side.
         const TRun quiet = RunCli({"solve", Fixtures + c.Problem, "--quiet", "--tables", Tables});
         EXPECT_EQ(quiet.Out, Joined(SolutionLines(1, c.FirstSolution)));
-        EXPECT_EQ(quiet.Err, error);
+        EXPECT_EQ(quiet.Err, error + verdict);
         EXPECT_EQ(quiet.Status, 3);
     }
 }
@@ -270,18 +284,17 @@ TEST(CliSolve, AnArithmeticFaultRejectsTheCandidateAndTheSearchGoesOn) {
                                        "AA is 10 divided by BB minus CC.", "AA = 10 / (BB - CC)");
     const TRun run = RunCli({"solve", Fixtures + "divzero.txt", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(Concat({trace, SolutionLines(1, "25000")})));
-    EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "Solution: 25000; another number also meets every clause\n");
+    EXPECT_EQ(run.Status, 4);
 
     const TRun quiet = RunCli({"solve", Fixtures + "divzero.txt", "--quiet", "--tables", Tables});
     EXPECT_EQ(quiet.Out, Joined(SolutionLines(1, "25000")));
-    EXPECT_EQ(quiet.Err, "");
-    EXPECT_EQ(quiet.Status, 0);
+    EXPECT_EQ(quiet.Err, run.Err);
+    EXPECT_EQ(quiet.Status, 4);
 }
 
-// A problem that states its answer counts as solved only with it: with
-// --all the listed solutions must be exactly the stated ones, without it
-// the first must be one of them.
+// A problem that states its answer counts as solved only with it: the
+// numbers found, listed or not, must be exactly the stated ones.
 TEST(CliSolve, AStatedAnswerDecidesTheExitStatus) {
     const std::string unique = "Find a five digit number where first equals two, second equals "
                                "two, third equals two, fourth equals two, fifth is two more "
@@ -291,13 +304,18 @@ TEST(CliSolve, AStatedAnswerDecidesTheExitStatus) {
     const struct {
         const char* Name;
         std::string Problem;
-        int First; // without --all
-        int All;   // with --all
+        int First;           // without --all
+        int All;             // with --all
+        std::string Verdict; // without --all
     } cases[] = {
-        {"right", unique + "// Answer 22224.", 0, 0},
-        {"wrong", unique + "// Answer 22225.", 1, 1},
-        {"one of several", several + "// Answer 12223.", 0, 1},
-        {"all of several", several + "// Answers 12223 22224 32225 42226 52227 62228 72229.", 0, 0},
+        {"right", unique + "// Answer 22224.", 0, 0, "Solution: 22224; matches the stated answer"},
+        {"wrong", unique + "// Answer 22225.", 1, 1, "Solution: 22224; the file states 22225"},
+        {"one of several", several + "// Answer 12223.", 1, 1,
+         "Solution: 12223; the file states 12223"},
+        {"all of several", several + "// Answers 12223 22224 32225 42226 52227 62228 72229.", 0, 0,
+         "Solution: 12223; matches the stated answers"},
+        {"no answer stated", several, 4, 4,
+         "Solution: 12223; another number also meets every clause"},
     };
     TTempDir dir;
     for (const auto& c : cases) {
@@ -305,7 +323,7 @@ TEST(CliSolve, AStatedAnswerDecidesTheExitStatus) {
         const std::string path = dir.Write("p.txt", c.Problem);
         const TRun first = RunCli({"solve", path, "--quiet", "--tables", Tables});
         EXPECT_EQ(first.Status, c.First);
-        EXPECT_EQ(first.Err, "");
+        EXPECT_EQ(first.Err, c.Verdict + "\n");
         EXPECT_EQ(RunCli({"solve", path, "--quiet", "--all", "--tables", Tables}).Status, c.All);
     }
 }
@@ -324,7 +342,8 @@ TEST(CliBacktest, AWrongAnswerIsNamedAndExitsOne) {
         BacktestBlocks(run.Out),
         (std::vector<std::string>{
             Joined(Concat({TenSolutionsAndTheCut(), {"wrong.txt  Wrong answer, expected 10003"}})),
-            Joined(Concat({SolutionLines(1, "10003"), {"solved.txt  Solved"}}))}));
+            Joined(Concat({SolutionLines(1, "10003"),
+                           {"solved.txt  Solved, but sentence #3 was not read"}}))}));
     EXPECT_EQ(run.Status, 1);
 }
 
@@ -335,7 +354,8 @@ TEST(CliBacktest, ListsEachFileWithItsSolutionsAndExitsOneWhenOneIsNotSolved) {
     const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
     EXPECT_EQ(BacktestBlocks(run.Out),
               (std::vector<std::string>{
-                  Joined(Concat({SolutionLines(1, "10003"), {"solved.txt  Solved"}})),
+                  Joined(Concat({SolutionLines(1, "10003"),
+                                 {"solved.txt  Solved, but sentence #3 was not read"}})),
                   "unsolved.txt  Not Solved\n"}));
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Status, 1);
@@ -345,13 +365,19 @@ TEST(CliBacktest, DefaultsToTheProgramDirectoryAndItsTablesAndExitsZeroWhenAllAr
     TTempDir dir;
     const std::string exe = CopyProgram(dir);
     fs::copy_file(Tables, dir.File("DigitProblemTables.ini"));
-    CopyFixtures(dir, {"solved.txt"});
+    dir.Write("unique.txt", "Find a five digit number where first equals two, second equals "
+                            "two, third equals two, fourth equals two, fifth is two more than "
+                            "first.\n");
     // Run from elsewhere: the files are found beside the program.
     TTempDir elsewhere;
     const TRun run = RunCli({"backtest", "--all"}, exe, elsewhere.Dir());
-    EXPECT_EQ(run.Out, Joined(Concat({TenSolutionsAndTheCut(), {"solved.txt  Solved"}})));
+    EXPECT_EQ(run.Out, Joined(Concat({SolutionLines(1, "22224"), {"unique.txt  Solved"}})));
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Status, 0);
+
+    // A file with several numbers and no stated answer is no plain success.
+    CopyFixtures(dir, {"divzero.txt"});
+    EXPECT_EQ(RunCli({"backtest"}, exe, elsewhere.Dir()).Status, 4);
 }
 
 // A file solved only by passing over a side says so in its result line;
@@ -365,7 +391,8 @@ TEST(CliBacktest, AFileSolvedDespiteASideThatCannotBeEvaluatedExitsThree) {
         (std::vector<std::string>{
             Joined(Concat({SolutionLines(1, "10003"),
                            {"evalerror.txt  Solved, but sentence #1 could not be evaluated"}})),
-            Joined(Concat({SolutionLines(1, "10003"), {"solved.txt  Solved"}}))}));
+            Joined(Concat({SolutionLines(1, "10003"),
+                           {"solved.txt  Solved, but sentence #3 was not read"}}))}));
     EXPECT_EQ(run.Err, ""); // a batch asks no questions
     EXPECT_EQ(run.Status, 3);
 

@@ -97,9 +97,10 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     // The note states no digit count: listed first, it is not searched;
     // after another file, it is searched with that file's count.
     const bool noteFirst = listing.front() == "readme.txt";
-    blocks["readme.txt"] = noteFirst ? TLines{"No phrase states how many digits the number has",
-                                              "readme.txt  Not Solved"}
-                                     : Concat({NoteSolution, {"readme.txt  Solved"}});
+    blocks["readme.txt"] =
+        noteFirst
+            ? TLines{"No phrase states how many digits the number has", "readme.txt  Not Solved"}
+            : Concat({NoteSolution, {"readme.txt  Solved, but sentence #1 was not read"}});
 
     // Run from a directory that holds other files of the same names, so a
     // file opened by its bare name would show.
@@ -132,9 +133,11 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
         const bool unsolved = problem.Name == "unsolved.txt" || problem.Name == "LOUD.TXT" ||
                               (problem.Name == "readme.txt" && noteFirst);
         EXPECT_EQ(problem.Solved, !unsolved);
+        // Every file that is solved has more numbers than the one listed.
         EXPECT_EQ(problem.Verdict, unsolved                          ? TVerdict::NotSolved
                                    : problem.Name == "evalerror.txt" ? TVerdict::SolvedDespiteErrors
-                                                                     : TVerdict::Solved);
+                                   : problem.Name == "readme.txt"    ? TVerdict::SolvedDespiteUnread
+                                                                     : TVerdict::SeveralSolutions);
         EXPECT_EQ(problem.Solutions, unsolved                       ? TLines{}
                                      : problem.Name == "readme.txt" ? TLines{"10000"}
                                                                     : TLines{"10003"});
@@ -147,7 +150,8 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     // file before it.
     const TLines first = form.SentenceDisplayMemo.Lines;
     form.BacktestBtnClick();
-    blocks["readme.txt"] = Concat({NoteSolution, {"readme.txt  Solved"}});
+    blocks["readme.txt"] =
+        Concat({NoteSolution, {"readme.txt  Solved, but sentence #1 was not read"}});
     EXPECT_TRUE(form.SentenceDisplayMemo.Lines == first ||
                 form.SentenceDisplayMemo.Lines == BacktestDisplay(listing, blocks));
 }
@@ -343,12 +347,13 @@ const TAnswerCase AnswerCases[] = {
      TVerdict::WrongAnswer,
      {"23235"},
      {"23234"}},
-    // One of several solutions: right when only the first is asked for.
+    // One of several solutions: wrong even when only the first is listed,
+    // since the search looks on and finds another.
     {"NotUnique",
      SevenSolutions + "// Answer 13233.\n",
      TVerdict::WrongAnswer,
      "Wrong answer, expected 13233",
-     TVerdict::Solved,
+     TVerdict::WrongAnswer,
      TVerdict::WrongAnswer,
      {"13233"},
      AllSeven},
@@ -356,7 +361,7 @@ const TAnswerCase AnswerCases[] = {
      SevenSolutions + "// Answers 23234 13233.\n",
      TVerdict::WrongAnswer,
      "Wrong answer, expected 23234, 13233",
-     TVerdict::Solved,
+     TVerdict::WrongAnswer,
      TVerdict::WrongAnswer,
      {"23234", "13233"},
      AllSeven},
@@ -374,10 +379,10 @@ const TAnswerCase AnswerCases[] = {
     // Comments that only look like answers are judged as before.
     {"NotAnAnswer",
      SevenSolutions + "// Answer below. // Answer 1 or 2.\n",
-     TVerdict::Solved,
+     TVerdict::SeveralSolutions,
      "Solved",
-     TVerdict::Solved,
-     TVerdict::Solved,
+     TVerdict::SeveralSolutions,
+     TVerdict::SeveralSolutions,
      {},
      {"13233"}},
 };
@@ -419,7 +424,9 @@ TEST(Solve, TracesTheProblemAndListsItsSolution) {
     EXPECT_EQ(result.Problems[0].Name, "solved.txt");
     EXPECT_TRUE(result.Problems[0].Solved);
     EXPECT_EQ(result.Problems[0].Solutions, TLines{"10003"});
-    EXPECT_EQ(result.Problems[0].Verdict, TVerdict::Solved);
+    // The search looked on past the first, found 10013 and listed it not.
+    EXPECT_EQ(result.Problems[0].Unlisted, TLines{"10013"});
+    EXPECT_EQ(result.Problems[0].Verdict, TVerdict::SeveralSolutions);
     EXPECT_TRUE(result.Fault.empty());
 }
 

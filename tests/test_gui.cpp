@@ -1143,10 +1143,12 @@ TEST_F(GuiTest, TheExplainPageSaysWhatBecameOfEachPhrase) {
     EXPECT_EQ(shown[1], "");
     EXPECT_EQ(shown[2], "Sentence #1: became an equation");
     const TExplainReport report = window->Form().ExplainProblem();
-    TLines expected{report.Summary, ""};
-    expected.insert(expected.end(), report.Lines.begin(), report.Lines.end());
-    EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(std::find(shown.begin(), shown.end(), "Sentence #2: not read: no names") !=
+    EXPECT_EQ(shown, ExplainPageLines(report));
+    // The phrase the numbers ignore is marked; the others are not.
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& l) { return l.starts_with(LeftOutMark); }),
+              1);
+    EXPECT_TRUE(std::find(shown.begin(), shown.end(), ">> Sentence #2: not read: no names") !=
                 shown.end());
     // Looking changed neither the results nor the page.
     EXPECT_EQ(CurrentPage(*window), "ExplainSheet");

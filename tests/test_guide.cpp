@@ -316,7 +316,7 @@ std::string CheckRun(const TCheck& check, const TSession& session) {
 std::string SolveOutput(const std::string& problem, const std::string& tables, TLines& out) {
     const TRun run = RunCli({"solve", problem, "--tables", tables});
     out = SplitIntoLines(run.Out);
-    if (run.Status != 0 && run.Status != 1 && run.Status != 3) {
+    if (run.Status != 0 && run.Status != 1 && run.Status != 3 && run.Status != 4) {
         return "tarnwick-cli solve " + problem + " --tables " + tables + " ended with status " +
                std::to_string(run.Status) + ":\n" + run.Err;
     }

@@ -619,6 +619,7 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
     const std::string question =
         "\n\nOK: search on, passing over this side.\nCancel: do not search.";
     const std::string nothing = "Sentence #1: Variable nothing not defined";
+    const std::string another = "Solution: 10003; another number also meets every clause";
     struct TCase {
         const char* Title;
         const char* Tables;
@@ -640,8 +641,8 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {"VV=3", "WW=0", "XX=0", "YY=0", "ZZ=1"},
          {},
          "Solved",
-         0,
-         ""},
+         4,
+         "Solution: 10003; another number also meets every clause\n"},
         {"a name of a person gets no digit",
          "reversed.ini",
          "Find a five digit number where first is two more than Tom.",
@@ -650,8 +651,8 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {"Tom=", "VV=0", "WW=0", "XX=0", "YY=0", "ZZ=2"},
          {},
          "Solved",
-         0,
-         ""},
+         4,
+         "Solution: 20000; another number also meets every clause\n"},
         {"no digit count",
          "tables.ini",
          "The first is two less than the fifth.",
@@ -661,7 +662,7 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {},
          "Not Solved",
          1,
-         ""},
+         "No phrase states how many digits the number has\n"},
         {"a quotient that divides by zero at the first candidates",
          "reversed.ini",
          "Find a five digit number where first is ten over second.",
@@ -670,8 +671,8 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {"VV=0", "WW=0", "XX=0", "YY=5", "ZZ=2"},
          {},
          "Solved",
-         0,
-         ""},
+         4,
+         "Solution: 25000; another number also meets every clause\n"},
         {"a quotient that always divides by zero",
          "reversed.ini",
          "Find a five digit number where first is ten over second minus second.",
@@ -681,7 +682,7 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {},
          "Not Solved",
          1,
-         ""},
+         "No number of 5 digits meets every clause\n"},
         {"an error answered OK",
          "tables.ini",
          "Find a five digit number where first matches nothing, first is two less than fifth.",
@@ -691,7 +692,7 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {nothing + question},
          "Solved, but sentence #1 could not be evaluated",
          3,
-         nothing + "\n"},
+         nothing + "\n" + another + "; the numbers ignore sentence #1\n"},
         {"an error answered Cancel",
          "tables.ini",
          "Find a five digit number where first matches nothing, first is two less than fifth.",
@@ -712,7 +713,8 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {nothing + question, "Sentence #3: Variable somewhere not defined" + question},
          "Solved, but sentence #1 could not be evaluated",
          3,
-         nothing + "\nSentence #3: Variable somewhere not defined\n"},
+         nothing + "\nSentence #3: Variable somewhere not defined\n" + another +
+             "; the numbers ignore sentences #1, #3\n"},
         {"the same error in two phrases",
          "tables.ini",
          "Find a five digit number where first matches nothing, first is two less than fifth, "
@@ -723,7 +725,7 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          {nothing + question},
          "Solved, but sentence #1 could not be evaluated",
          3,
-         nothing + "\n"},
+         nothing + "\n" + another + "; the numbers ignore sentences #1, #3\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Title);

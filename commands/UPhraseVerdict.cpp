@@ -1,0 +1,98 @@
+#include "commands/UPhraseVerdict.h"
+
+#include <cstddef>
+
+#include "parse/UTextOps.h"
+#include "search/UEquationReview.h"
+
+namespace {
+const char* const NotReadNoNames = "no names";
+const char* const NotReadNoEquation = "no equation";
+
+bool StatesDigitCount(const TSentenceRec& rec) {
+    for (const TExplainEntry& entry : rec.Explain) {
+        if (entry.Stage == "digit count") {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+std::string TPhraseVerdict::Heading() const {
+    switch (Kind) {
+    case TPhraseKind::Read:
+        return "became an equation";
+    case TPhraseKind::DigitCount:
+        return "states the digit count";
+    case TPhraseKind::Comment:
+        return "comment or question, skipped";
+    case TPhraseKind::PassedOver:
+        return "passed over: " + Note;
+    case TPhraseKind::SaysNothing:
+        return "says nothing: " + Note;
+    case TPhraseKind::NotRead:
+        break;
+    }
+    return "not read: " + Note;
+}
+
+std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
+                                         const std::vector<TPhraseStage>& stages) {
+    const std::vector<TSentenceRec>& sentences = request.Sentences;
+    const std::size_t count = std::min(sentences.size(), stages.size());
+    std::vector<TPhraseVerdict> verdicts(count);
+    std::vector<const TEquationReview*> byRecord(count, nullptr);
+    const std::vector<TEquationReview> reviews = ReviewEquations(request);
+    for (const TEquationReview& r : reviews) {
+        // Records past those the pass got through are not judged.
+        if (r.Sentence >= 1 && static_cast<std::size_t>(r.Sentence) <= count) {
+            byRecord[static_cast<std::size_t>(r.Sentence - 1)] = &r;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const TSentenceRec& rec = sentences[i];
+        TPhraseVerdict& verdict = verdicts[i];
+        const std::string left = Trim(rec.WorkText);
+        const TEquationReview* equation = byRecord[i];
+        // Whatever record holds an equation, the search checks it.
+        if (equation != nullptr) {
+            if (!equation->Error.empty()) {
+                verdict = {TPhraseKind::PassedOver, equation->Error};
+            } else if (equation->HoldsAlways) {
+                verdict = {TPhraseKind::SaysNothing, "\"" + left + "\" holds for every number"};
+            } else {
+                verdict.Kind = TPhraseKind::Read;
+            }
+        } else if (stages[i] == TPhraseStage::Skipped) {
+            verdict.Kind = TPhraseKind::Comment;
+        } else if (StatesDigitCount(rec) && stages[i] == TPhraseStage::NoNames) {
+            // "I am a four-digit number.": what is left of it names nothing.
+            verdict.Kind = TPhraseKind::DigitCount;
+        } else if (left.empty()) {
+            verdict = {TPhraseKind::SaysNothing, "nothing left to read"};
+        } else {
+            verdict = {TPhraseKind::NotRead,
+                       stages[i] == TPhraseStage::Built ? NotReadNoEquation : NotReadNoNames};
+        }
+    }
+    return verdicts;
+}
+
+std::vector<int> LeftOutSentences(const std::vector<TPhraseVerdict>& verdicts) {
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        if (verdicts[i].LeftOut()) {
+            numbers.push_back(static_cast<int>(i + 1));
+        }
+    }
+    return numbers;
+}
+
+std::string SentencesNamed(const std::vector<int>& numbers) {
+    std::string text = numbers.size() == 1 ? "sentence " : "sentences ";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        text += (i == 0 ? "#" : ", #") + std::to_string(numbers[i]);
+    }
+    return text;
+}

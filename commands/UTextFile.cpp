@@ -41,15 +41,10 @@ private:
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-} // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-    // Non-blocking, so that a FIFO cannot hang the open; only regular files
-    // are read.
-    const TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0) {
-        Fail(path, errno);
-    }
+// The size of the open file, which must be a regular file no larger than a
+// problem or tables file may be.
+std::size_t RegularFileSize(const TFileDescriptor& fd, const std::string& path) {
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {
         Fail(path, errno);
@@ -64,10 +59,13 @@ std::string ReadWholeFile(const std::string& path) {
     if (info.st_size > static_cast<off_t>(MaxTextFileSize)) {
         FailTooLarge(path);
     }
+    return info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+}
+
+// The bytes of the open file up to its end, expected to be about size.
+std::string ReadAll(const TFileDescriptor& fd, const std::string& path, std::size_t size) {
     std::string content;
-    if (info.st_size > 0) {
-        content.reserve(static_cast<std::size_t>(info.st_size));
-    }
+    content.reserve(size);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -87,6 +85,17 @@ std::string ReadWholeFile(const std::string& path) {
         content.append(buffer, static_cast<std::size_t>(n));
     }
     return content;
+}
+} // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    // Non-blocking, so that a FIFO cannot hang the open; only regular files
+    // are read.
+    const TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) {
+        Fail(path, errno);
+    }
+    return ReadAll(fd, path, RegularFileSize(fd, path));
 }
 
 std::string ReadTextFile(const std::string& path) {

@@ -18,7 +18,11 @@ std::string Listed(const std::vector<std::string>& numbers) {
 std::string OnTheNumbers(const TProblemResult& result) {
     if (!result.StatedAnswers.empty()) {
         if (result.Verdict == TVerdict::WrongAnswer) {
-            return "the file states " + Listed(result.StatedAnswers);
+            // The one listed may be the one stated, with another beside it.
+            return (result.Solutions.size() == 1 && !result.Unlisted.empty()
+                        ? "another number also meets every clause; "
+                        : "") +
+                   std::string("the file states ") + Listed(result.StatedAnswers);
         }
         return result.StatedAnswers.size() == 1 ? "matches the stated answer"
                                                 : "matches the stated answers";

@@ -311,7 +311,7 @@ TEST(CliSolve, AStatedAnswerDecidesTheExitStatus) {
         {"right", unique + "// Answer 22224.", 0, 0, "Solution: 22224; matches the stated answer"},
         {"wrong", unique + "// Answer 22225.", 1, 1, "Solution: 22224; the file states 22225"},
         {"one of several", several + "// Answer 12223.", 1, 1,
-         "Solution: 12223; the file states 12223"},
+         "Solution: 12223; another number also meets every clause; the file states 12223"},
         {"all of several", several + "// Answers 12223 22224 32225 42226 52227 62228 72229.", 0, 0,
          "Solution: 12223; matches the stated answers"},
         {"no answer stated", several, 4, 4,

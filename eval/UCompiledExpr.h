@@ -4,6 +4,7 @@
 
 #include "eval/UEvalArith.h"
 #include "eval/UTEval.h"
+#include "eval/UValueRange.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,16 @@ public:
     // Positions in eval.Variables of the variables whose values can change the
     // outcome, sorted and each once; empty when the outcome depends on none.
     std::vector<int> VariablesRead() const;
+    // The range that holds every outcome Evaluate could give while each
+    // values[i] lies in ranges[i]; MayFault when some choice could fault or
+    // give no value.
+    TValueRange EvaluateRange(const TValueRange* ranges) const;
+    // A rough count of the work of one Evaluate, for putting cheap checks first.
+    int Cost() const;
+    // Whether a range of the outcome can narrow once the last digits of a
+    // number are known (#prime, #square or #mod of a #num, #divby), before
+    // the leading ones are.
+    bool HasTailRules() const;
 
 private:
     // One slot of the flat program. The top of the stack lives in a register; a

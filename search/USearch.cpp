@@ -232,14 +232,23 @@ AskAboutErrors(const std::vector<TEquationText>& equations,
     return usable;
 }
 
-// How many leading digits a side needs fixed: one past the last digit
-// position among the variables it reads.
-int LevelOf(const TCompiledExpr& side, const std::vector<int>& variableDigit) {
-    int level = 0;
+// The digit positions a side reads, one bit each.
+unsigned MaskOf(const TCompiledExpr& side, const std::vector<int>& variableDigit) {
+    unsigned mask = 0;
     for (const int variable : side.VariablesRead()) {
-        if (variable >= 0 && static_cast<std::size_t>(variable) < variableDigit.size()) {
-            level = std::max(level, variableDigit[static_cast<std::size_t>(variable)] + 1);
+        if (variable >= 0 && static_cast<std::size_t>(variable) < variableDigit.size() &&
+            variableDigit[static_cast<std::size_t>(variable)] >= 0) {
+            mask |= 1u << variableDigit[static_cast<std::size_t>(variable)];
         }
+    }
+    return mask;
+}
+
+// How many leading digits must be fixed before every digit of mask is.
+int LevelOf(unsigned mask) {
+    int level = 0;
+    while (mask >> level) {
+        ++level;
     }
     return level;
 }
@@ -266,9 +275,9 @@ TSearchOutcome SearchCompiled(const TSearchRequest& request, TSearchClient& clie
     for (const std::size_t e : *usable) {
         const TCompiledExpr& left = sides[2 * e];
         const TCompiledExpr& right = sides[2 * e + 1];
-        const int level =
-            std::max(LevelOf(left, places.VariableDigit), LevelOf(right, places.VariableDigit));
-        checks.push_back({left, right, equations[e].Relation, level});
+        const unsigned mask =
+            MaskOf(left, places.VariableDigit) | MaskOf(right, places.VariableDigit);
+        checks.push_back({left, right, equations[e].Relation, LevelOf(mask), mask});
     }
     if (request.Pruned) {
         RunPrunedSearch(run, checks);

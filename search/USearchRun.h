@@ -21,7 +21,8 @@ struct TCompiledCheck {
     TCompiledExpr Left;
     TCompiledExpr Right;
     TRelation Relation;
-    int Level; // how many leading digits must be fixed before it can be checked
+    int Level;     // how many leading digits must be fixed before it can be checked
+    unsigned Mask; // bit p set when the check reads digit position p
 };
 
 class TSearchRun {
@@ -44,6 +45,9 @@ public:
         Values[static_cast<std::size_t>(DigitSlots[static_cast<std::size_t>(position)])] =
             static_cast<float>(digit);
     }
+
+    // The value slot that digit position takes.
+    int SlotOf(int position) const { return DigitSlots[static_cast<std::size_t>(position)]; }
 
     // Lists the current number; false when the search is over.
     bool Found();
@@ -92,5 +96,7 @@ template <class TCheckFn> void RunPlainSearch(TSearchRun& run, TCheckFn&& check)
 void RunPlainCompiled(TSearchRun& run, const std::vector<TCompiledCheck>& checks);
 
 // The digits fixed from the first, each check made as soon as the digits it
-// reads are fixed; a prefix that fails one is left with all its candidates.
+// reads are fixed, and made earlier on the ranges its sides can still reach;
+// the last digits first sifted by the checks that read only them. A prefix
+// that fails one is left with all its candidates.
 void RunPrunedSearch(TSearchRun& run, const std::vector<TCompiledCheck>& checks);

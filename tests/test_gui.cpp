@@ -1196,7 +1196,9 @@ TEST_F(GuiTest, ReadingManyPhrasesReportsProgress) {
 TEST_F(GuiTest, StopInTheProgressBoxEndsTheSearch) {
     std::ifstream shipped(TARNWICK_SOURCE_DIR "/data/DigitProblemTables.ini", std::ios::binary);
     Dir.Write("DigitProblemTables.ini", std::string(std::istreambuf_iterator<char>(shipped), {}));
-    Dir.Write("Problem00.txt", "Find a six digit number in which the sum of all the digits is 60.");
+    // No six-digit number is a multiple of 1000001, and nothing before the
+    // last digit shows it, so the search goes through every candidate.
+    Dir.Write("Problem00.txt", "Find a six digit number. The number is divisible by 1000001.");
     const auto window = Open();
     ASSERT_TRUE(Host.Messages.empty());
     window->ProgressDelay = 0;

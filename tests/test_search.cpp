@@ -493,8 +493,9 @@ private:
 
 TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
     std::vector<TSentenceRec> sentences(1);
-    // Only the last digit decides, so no prefix is ruled out early.
-    sentences[0].WorkText = "FF = 10 ";
+    // No remainder of a whole number is 0.5, but every range of remainders
+    // that a prefix leaves holds it, so none is ruled out early.
+    sentences[0].WorkText = "#mod(AA + BB + CC + DD + EE + FF, 2) = 0.5 ";
     TStringList names(true);
     for (const std::string& name : SixNames) {
         names.Add(name);
@@ -534,7 +535,7 @@ TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
     TForm1 form(host, "/nonexistent-program-dir/");
     form.SearchMode = GetParam();
     form.Stopfirst = false;
-    LoadProblem(form, {6, SixNames, {"FF = 10 "}});
+    LoadProblem(form, {6, SixNames, {"#mod(AA + BB + CC + DD + EE + FF, 2) = 0.5 "}});
     EXPECT_FALSE(form.SearchSolutions());
     EXPECT_EQ(host.Tasks, (TLines{"Searching"}));
     EXPECT_TRUE(form.LastSearch.Cancelled);
@@ -940,6 +941,9 @@ public:
         }
         Vars = &problem.DigitVars;
         Names = &problem.Names;
+        // Some problems read only their last digits, as the clauses of many
+        // real problems do.
+        Tail = Chance(5) ? 1 + Below(std::min(digitCount, 3)) : digitCount;
         const int records = 1 + Below(digitCount >= 7 ? 3 : 6);
         for (int r = 0; r < records; ++r) {
             problem.Records.push_back(Record());
@@ -956,6 +960,7 @@ private:
     std::vector<float> Digits;
     const TLines* Vars = nullptr;
     const TLines* Names = nullptr;
+    int Tail = 0; // the variables come from the last Tail digits
 
     int Below(int n) { return static_cast<int>(Random() % static_cast<std::uint32_t>(n)); }
     bool Chance(int oneIn) { return Below(oneIn) == 0; }
@@ -965,7 +970,39 @@ private:
         if (Names->size() > Vars->size() && Chance(12)) {
             return Names->back();
         }
-        return (*Vars)[static_cast<std::size_t>(Below(static_cast<int>(Vars->size())))];
+        const int count = static_cast<int>(Vars->size());
+        return (*Vars)[static_cast<std::size_t>(count - Tail + Below(Tail))];
+    }
+
+    // Every digit variable, or with each wrapped as in "#mod(AA, 2)".
+    std::string AllDigits(const std::string& before = "", const std::string& after = "") {
+        std::string list;
+        for (std::size_t p = 0; p < Vars->size(); ++p) {
+            list += (p == 0 ? "" : ", ") + before + (*Vars)[p] + after;
+        }
+        return list;
+    }
+
+    // The calls over all the digits that real problems make.
+    std::string AllDigitsCall() {
+        static const char* const plain[] = {"#alldiff", "#inc", "#dec", "#nondec", "#noninc",
+                                            "#min",     "#max", "#sum", "#palin",  "#distinct"};
+        switch (Below(8)) {
+        case 0:
+            return std::string(Chance(2) ? "#none" : "#all") + "(" + AllDigits("#mod(", ", 2)") +
+                   ")";
+        case 1:
+            return "#count(" + AllDigits("#mod(", ", " + std::to_string(2 + Below(2)) + ")") +
+                   ")";
+        case 2:
+            return std::string(Chance(2) ? "#prime" : "#square") + "(#num(" + AllDigits() + "))";
+        case 3:
+            return "#divby(" + std::to_string(1 + Below(12)) + ", " + AllDigits() + ")";
+        case 4:
+            return "#mod(#num(" + AllDigits() + "), " + std::to_string(2 + Below(9)) + ")";
+        default:
+            return std::string(plain[Below(10)]) + "(" + AllDigits() + ")";
+        }
     }
 
     std::string Operand(int depth) {
@@ -994,6 +1031,9 @@ private:
     std::string Expression(int depth) {
         if (Chance(8)) {
             return Call();
+        }
+        if (Tail == static_cast<int>(Vars->size()) && Chance(7)) {
+            return AllDigitsCall();
         }
         std::string text = Operand(depth);
         static const char* const operators[] = {" + ", " - ", " * ", " / "};
@@ -1215,4 +1255,58 @@ TEST(PrunedSearch, ListsWhatThePlainEnumerationListsForSevenToNineDigits) {
     const TTally unsolved = CompareGenerated(maker, 7, 1, TPick::NoSolution);
     EXPECT_EQ(unsolved.Problems, 1);
     EXPECT_EQ(unsolved.Solved, 0);
+}
+
+// Clauses over all the digits, on the whole number and on the last digits,
+// each written so that solutions come late or not at all: what the ranges
+// and the table of endings rule out early must be exactly what the plain
+// enumeration finds false.
+TEST(PrunedSearch, ClausesOverAllDigitsAndLastDigitsListWhatThePlainEnumerationLists) {
+    const TLines five = {"AA", "BB", "CC", "DD", "EE"};
+    const std::string all5 = "AA, BB, CC, DD, EE";
+    const std::string odd5 = "#mod(AA, 2), #mod(BB, 2), #mod(CC, 2), #mod(DD, 2), #mod(EE, 2)";
+    const TLines six = {"AA", "BB", "CC", "DD", "EE", "FF"};
+    const std::string all6 = "AA, BB, CC, DD, EE, FF";
+    const std::vector<std::pair<int, TLines>> problems = {
+        {5, {"#prime(#num(" + all5 + ")) = 1 "}},
+        {5, {"#prime(#num(" + all5 + ")) = 1 ", "CC + DD + EE = 25 "}},
+        {5, {"#square(#num(" + all5 + ")) = 1 "}},
+        {5, {"#square(#num(" + all5 + ")) = 1 ", "#prime(#num(" + all5 + ")) = 0 ", "EE = 6 "}},
+        {5, {"#prime(#num(" + all5 + ")) = 1 ", "#square(#num(" + all5 + ")) = 1 "}},
+        {5, {"#divby(8, " + all5 + ") = 1 ", "DD = 7 "}},
+        {5, {"#divby(25, " + all5 + ") = 1 ", "AA > 8 "}},
+        {5, {"#divby(7, " + all5 + ") = 1 ", "#divby(2, " + all5 + ") = 0 ", "AA = 9 "}},
+        {5, {"#mod(#num(" + all5 + "), 4) = 3 ", "BB = 9 "}},
+        {5, {"#mod(#num(" + all5 + "), 7) = 3 ", "AA = 9 "}},
+        {5, {"#mod(#num(" + all5 + "), EE) = 0 ", "AA = 9 "}}, // a zero divisor faults
+        {5, {"#alldiff(" + all5 + ") = 1 ", "#inc(" + all5 + ") = 1 "}},
+        {5, {"#none(" + odd5 + ") = 1 ", "#sum(" + all5 + ") = 30 "}},
+        {5, {"#all(" + odd5 + ") = 1 ", "AA + BB + CC + DD + EE > 40 "}},
+        {5, {"#count(" + odd5 + ") <= 1 ", "#max(" + all5 + ") < 5 ", "AA > 3 "}},
+        {5, {"#min(" + all5 + ") >= 3 ", "#palin(" + all5 + ") = 1 ", "AA + BB = 17 "}},
+        {5, {"#dec(" + all5 + ") = 1 ", "EE > 3 "}},
+        {5, {"#noninc(" + all5 + ") = 1 ", "#nondec(" + all5 + ") = 0 ", "AA < 3 "}},
+        {5, {"#distinct(" + all5 + ") = 2 ", "AA = 9 ", "EE < 2 "}},
+        {5, {"DD + EE = 17 ", "#prime(EE) = 1 ", "CC * DD = 16 "}},
+        {5, {"AA + BB + CC + DD + EE = 44 "}},
+        {5, {"0 * AA + DD + EE = 18 ", "CC = 9 "}},
+        {5, {"10 / (EE - 5) = 2 ", "AA = 9 "}}, // faults where EE is 5
+        {5, {"#divby(EE, AA, BB) = 1 ", "AA = 9 ", "EE < 2 "}},
+        {6, {"#prime(#num(" + all6 + ")) = 1 ", "#divby(3, " + all6 + ") = 0 ", "AA = 9 "}},
+        {6, {"#square(#num(" + all6 + ")) = 1 ", "#alldiff(" + all6 + ") = 1 ", "AA > 8 "}},
+        {6, {"EE + FF = 30 "}},
+        {6, {"DD * EE * FF = 729 ", "#prime(#num(" + all6 + ")) = 1 "}},
+    };
+    for (const auto& [digitCount, records] : problems) {
+        TGenerated problem;
+        problem.DigitCount = digitCount;
+        problem.DigitVars = digitCount == 5 ? five : six;
+        problem.Names = problem.DigitVars;
+        problem.Records = records;
+        int solved = 0;
+        int withErrors = 0;
+        ExpectSameAsPlain(problem, records.front(), solved, withErrors);
+        problem.StopFirst = true;
+        ExpectSameAsPlain(problem, records.front() + " (first only)", solved, withErrors);
+    }
 }

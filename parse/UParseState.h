@@ -33,6 +33,9 @@ public:
     // and place-value words (word=position counted from the right).
     TStringList DigitCountWords;
     TStringList PlaceNames;
+    // Optional: wordings that imply the count when no phrase states it
+    // (wording=count, "at least" a count, or "range"); see ReadDigitCount.
+    TStringList CountHints;
     // Variable names of the digit positions first to ninth, at 1 to 9.
     std::array<std::string, 10> DigitVarNames;
     // How the OpWords entries take turns, as the optional Matching section
@@ -71,6 +74,8 @@ public:
     // states one) and brings in the digit names. Returns the notes for the
     // trace (a phrase stating another count than the first). Without the
     // section it does nothing, and cleaning finds the count as it always did.
+    // With a CountHints section too, a problem that states no count takes
+    // the one its hints imply, and the notes say so.
     std::vector<std::string> ReadDigitCount();
 
     // The stages, each on the record at the given index of Sentences.
@@ -113,6 +118,7 @@ private:
     std::string ReplacePlaceNames(int index, std::string text);
     void StrikeDigitCount(int index, std::string& text);
     void BringInDigitNames(int count);
+    int InferDigitCount(std::vector<std::string>& notes);
 
     TFoldedKeys UnNeededKeys;
     TFoldedKeys DigitNameKeys;
@@ -120,4 +126,5 @@ private:
     std::unordered_map<std::string, int> NumberIndex; // folded name -> first entry
     TWordTable CountTable;
     TWordTable PlaceTable;
+    TWordTable HintTable;
 };

@@ -79,6 +79,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     // Sections that older tables files do not have; merged like Numbers.
     MergeNameValues(ini, "DigitCount", DigitCountWords, true, true);
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
+    MergeNameValues(ini, "CountHints", CountHints, true, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
     ReadMatching(ini, OpWordsLongestFirst);
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);

@@ -1,9 +1,11 @@
 // TWordTable: a table whose keys are matched on the whole words of a phrase,
-// letter case ignored, the longest key first (the digit-count phrases and
-// the place names).
+// letter case ignored, the longest key first (the digit-count wordings, the
+// place names and the count hints). A key may be a word pattern (see
+// UWordPatterns.h), which stands for every wording it spells out.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,35 +13,58 @@
 #include "parse/UKeyMatcher.h"
 #include "parse/USentences.h"
 #include "parse/UStringList.h"
+#include "parse/UWordPatterns.h"
 
 class TWordTable {
 public:
     // One key found in a text: the characters from its first word to its
-    // last, the entry's number and its index in the list.
+    // last, the number its wording carries, the entry's index in the list,
+    // and its placeholders in the order the key writes them, with their
+    // numbers (a numeral too long to hold is the highest number).
     struct TMatch {
         std::size_t Begin = 0;
         std::size_t End = 0;
         int Value = 0;
         int Entry = 0;
+        std::vector<TBound> Bound;
     };
 
-    // Takes the entries of a name=value list whose value is a whole number
-    // from low to high; a key's words are separated by blanks or hyphens,
-    // as the split separates the words of a phrase. Rebuilds only when the
-    // list changed since the last call.
-    void Update(const TStringList& list, int low, int high);
+    // Reads one wording of an entry, given the entry's value and the
+    // wording's placeholders: false leaves the wording out, true keeps it
+    // with the number its matches carry.
+    using TReader =
+        std::function<bool(std::string_view value, const std::vector<TBound>& bound, int& number)>;
+
+    // Takes the entries of a name=value list whose wordings the reader
+    // keeps; a key's words are separated by blanks or hyphens, as the split
+    // separates the words of a phrase, and a key may be a pattern. &PLACE
+    // stands for the plain place names of places (a key that is no pattern
+    // and the whole number of its position from 1 to 9). Rebuilds only when
+    // a list changed since the last call.
+    void Update(const TStringList& list, const TReader& read, const TStringList* places = nullptr);
     bool Empty() const { return Matcher.Empty(); }
 
     // The keys found over the words of text (words end at the delimiters):
-    // from the left, at each word the longest key that begins there, the
-    // search going on behind it. With firstOnly, the first such key only.
+    // from the left, at each word the longest key that begins there (of two
+    // as long, the first in list order), the search going on behind it.
+    // With firstOnly, the first such key only.
     std::vector<TMatch> Find(std::string_view text, const TCharSet& delimiters,
                              bool firstOnly) const;
 
+    // How many wordings a pattern may spell out; a key that would spell out
+    // more is left out whole.
+    static constexpr std::size_t MaxWordings = 4096;
+
 private:
+    struct TKey {
+        int Value;
+        int Entry;
+        int Words;
+        std::vector<TBound> Bound;
+    };
     std::uint64_t Built = ~std::uint64_t{0};
+    std::uint64_t PlacesBuilt = ~std::uint64_t{0};
     TKeyMatcher Matcher; // over " w1 w2 ... " of each key, reversed
-    std::vector<int> Values;
-    std::vector<int> Entries;
-    std::vector<int> WordCounts;
+    std::vector<TKey> Keys;
+    bool HasNumerals = false; // a key holds &NUM
 };

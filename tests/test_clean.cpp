@@ -362,6 +362,143 @@ TEST(CleanSentence, PlaceNamesFollowTheDigitCount) {
         << "a position without a name keeps its words";
 }
 
+// --- patterns, inferred counts and positions by the count ------------------
+
+namespace {
+const std::string PatternTables =
+    "[UnNeeded]\nthe=\nand=\n"
+    "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\nsixth=FF\n"
+    "seventh=GG\neighth=HH\nninth=II\n"
+    "[DigitCount]\n&COUNT (digit|figure)=&COUNT\n(find|what is) (a|an|the) &COUNT digit number=&COUNT\n"
+    "(the|a) &COUNT digit number (formed|made) (by|of)=none\n"
+    "[PlaceNames]\nones=1\ntens=2\nhundreds=3\nthousands=4\nmillions=7\n"
+    "middle=middle\nmiddle two=middle two\n2nd=left 2\n"
+    "digit &NUM=left &NUM digit\ndigits &NUM (and|) &NUM=left &NUM1 left &NUM2 digits\n"
+    "(contains|no) digit &NUM=keep\n(no|how many) ones=keep\n&ORD from (the|) right=&ORD\n"
+    "[CountHints]\n&PLACE (digit|)=at least &PLACE\n&ORD digit=at least &ORD\n"
+    "all &COUNT digits=&COUNT\nbetween &NUM and &NUM=range\n"
+    "(greater|more) than &NUM (but|) less than &NUM=range\n";
+} // namespace
+
+// Each of these problems is read wrong, or not at all, without its
+// mechanism: the pattern, the wording that states no count, the count a
+// place, a position or a range implies.
+TEST(ReadDigitCount, PatternsAndHintsGiveTheCount) {
+    const struct {
+        const char* Title;
+        TLines Lines;
+        int Count;
+        std::vector<TLines> Words;
+        TLines Notes;
+    } cases[] = {
+        {"a pattern states the count",
+         {"What is a 3-figure number?", "Find the 3 digit number whose first is 1."},
+         3,
+         {{"What", "is", "a", "3", "figure", "number"}, {"whose", "AA", "is", "1"}},
+         {}},
+        {"a number formed by digits is not the number sought",
+         {"The two-digit number formed by the last two digits of a four digit number is 12."},
+         4,
+         {{"two", "digit", "number", "formed", "by", "last", "two", "digits", "of", "a", "number",
+           "is", "12"}},
+         {}},
+        {"the highest place named",
+         {"My tens digit is 3.", "My thousands digit is 2."},
+         4,
+         {{"My", "CC", "digit", "is", "3"}, {"My", "AA", "digit", "is", "2"}},
+         {"No phrase states the digit count: it is taken as 4 from \"thousands digit\" in "
+          "sentence #2"}},
+        {"a range of one length",
+         {"I am greater than 300 but less than 400."},
+         3,
+         {{"I", "am", "greater", "than", "300", "but", "less", "than", "400"}},
+         {"No phrase states the digit count: it is taken as 3 from \"greater than 300 but less "
+          "than 400\" in sentence #1"}},
+        {"a count implied outright wins over the highest position",
+         {"The sixth digit is 1.", "All five digits add up to 9."},
+         5,
+         {{"FF", "digit", "is", "1"}, {"All", "five", "digits", "add", "up", "to", "9"}},
+         {"No phrase states the digit count: it is taken as 5 from \"All five digits\" in "
+          "sentence #2"}},
+        {"a range over two lengths implies nothing", {"It is between 50 and 400."}, 0,
+         {{"It", "is", "between", "50", "400"}}, {}},
+        {"a stated count needs no hint",
+         {"The millions digit of a five digit number is 1."},
+         5,
+         {{"millions", "digit", "of", "a", "number", "is", "1"}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TCounted t(PatternTables, c.Lines, 4);
+        EXPECT_EQ(t.State.DigitCount, c.Count);
+        EXPECT_EQ(t.Words, c.Words);
+        EXPECT_EQ(t.Notes, c.Notes);
+    }
+    // Without the CountHints section nothing is inferred.
+    const std::string noHints = PatternTables.substr(0, PatternTables.find("[CountHints]"));
+    TCounted none(noHints, {"My thousands digit is 2."}, 4);
+    EXPECT_EQ(none.State.DigitCount, 0);
+    EXPECT_TRUE(none.Notes.empty());
+}
+
+TEST(CleanSentence, PositionsFollowTheCount) {
+    const struct {
+        const char* Title;
+        std::string Line;
+        int Count;
+        TLines Words;
+    } cases[] = {
+        {"the middle of three", "the middle digit", 3, {"BB", "digit"}},
+        {"the middle of five", "the middle digit", 5, {"CC", "digit"}},
+        {"the middle of seven", "the middle digit", 7, {"DD", "digit"}},
+        {"the middle of nine", "the middle digit", 9, {"EE", "digit"}},
+        {"an even count has no middle digit", "the middle digit", 4, {"middle", "digit"}},
+        {"the middle two of four", "the middle two digits", 4, {"BB", "and", "CC", "digits"}},
+        {"an odd count has no middle two", "the middle two digits", 5,
+         {"middle", "two", "digits"}},
+        {"an ordinal numeral", "the 2nd digit", 5, {"BB", "digit"}},
+        {"a position as digit and numeral", "Digit 3 is half of digit 4", 5,
+         {"CC", "digit", "is", "half", "of", "DD", "digit"}},
+        {"two positions", "digits 2 and 3 form a prime", 4, {"BB", "CC", "digits", "form", "a", "prime"}},
+        {"a position the number lacks keeps its words", "digit 12 is odd", 5,
+         {"digit", "12", "is", "odd"}},
+        {"a digit's value is no place", "it contains the digit 5", 5,
+         {"it", "contains", "digit", "5"}},
+        {"the plural ones is the digit 1", "no ones and how many ones but the ones digit", 3,
+         {"no", "ones", "how", "many", "ones", "but", "CC", "digit"}},
+        {"an ordinal from the right", "the second from the right", 6, {"EE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(PatternTables);
+        state.SplitSentences({c.Line});
+        state.DigitCount = c.Count;
+        state.CleanSentence(0);
+        EXPECT_EQ(Items(state.Sentences[0].Words), c.Words);
+    }
+}
+
+// The count inferred is shown where it was found, through the parse pass
+// and explain.
+TEST(ParseProblem, ShowsTheInferredCount) {
+    TScriptedHost host;
+    TTempDir dir;
+    TForm1 form(host, dir.Dir());
+    form.TablesLoaded = form.LoadTables(dir.Write("tables.ini", PatternTables));
+    form.problem.Lines = {"The thousands digit is 3."};
+    ASSERT_TRUE(form.ParseProblem());
+    ASSERT_FALSE(form.SentenceDisplayMemo.Lines.empty());
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines[0],
+              "No phrase states the digit count: it is taken as 4 from \"thousands digit\" in "
+              "sentence #1");
+    const TLines lines = form.ExplainProblem().Lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "  digit count:  thousands digit -> 4 (inferred)"),
+              lines.end());
+}
+
 // What acted on a phrase, in the order it acted.
 TEST(CleanSentence, RecordsTheEntriesThatActed) {
     TParseState state;

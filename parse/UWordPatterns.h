@@ -1,0 +1,60 @@
+// Word patterns of the whole-word tables: a key that names a count, an
+// ordinal, a place or any number by a placeholder, or offers alternatives
+// in parentheses, stands for every wording it spells out.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parse/USentences.h"
+
+// What a placeholder of a key matches.
+enum class TSlotKind {
+    Count, // &COUNT: one ... nine, 1 ... 9
+    Ord,   // &ORD: first ... ninth, 1st ... 9th
+    Place, // &PLACE: a place name of the PlaceNames section
+    Num,   // &NUM: any numeral
+};
+
+// A placeholder of one spelled-out wording: the word it stands at and the
+// number it stands for (a numeral's is known only where it matched: -1
+// until then).
+struct TBound {
+    TSlotKind Kind;
+    int Word;
+    long long Number;
+};
+
+// One wording a key spells out: its words, folded, and its placeholders in
+// the order the key writes them.
+struct TWordVariant {
+    std::vector<std::string> Words;
+    std::vector<TBound> Bound;
+};
+
+// A place name that &PLACE stands for: its words, folded, and its position
+// counted from the right.
+struct TPlaceWord {
+    std::vector<std::string> Words;
+    int Position;
+};
+
+// The word that stands for any numeral in the spelled-out wordings of
+// &NUM; a folded text never holds it, since it has a capital.
+inline constexpr std::string_view NumeralWord = "&NUM";
+
+// Whether a key is a pattern: it holds a placeholder (in capitals) or a
+// group of alternatives such as "(a|an|the)". Any other key is its words.
+bool IsWordPattern(std::string_view key);
+
+// The wordings a key spells out, in the order of its alternatives. A group
+// "(x|y|)" offers its alternatives, the empty one for none; words end at
+// the delimiters. Returns false, and spells out nothing, when the key would
+// spell out more than limit wordings.
+bool ExpandWordPattern(std::string_view key, const TCharSet& delimiters,
+                       const std::vector<TPlaceWord>& places, std::size_t limit,
+                       std::vector<TWordVariant>& out);
+
+// A numeral word: all decimal digits.
+bool IsNumeral(std::string_view word);

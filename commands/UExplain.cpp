@@ -21,7 +21,7 @@ TStep StepOf(const std::string& stage) {
         return TStep::Split;
     }
     if (stage == "digit count" || stage == "unneeded" || stage == "digit name" ||
-        stage == "place name") {
+        stage == "place name" || stage == "letter name") {
         return TStep::Clean;
     }
     if (stage == "number") {

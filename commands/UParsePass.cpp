@@ -23,6 +23,8 @@ bool TForm1::ParseProblem() {
     PageControl1 = TPage::ParsedResults;
     for (const std::string& note : ReadDigitCount())
         ShowLine(note);
+    for (const std::string& note : ReadDigitLetters())
+        ShowLine(note);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);
         // A problem of many phrases keeps the window answering. A stop

@@ -14,6 +14,7 @@ void TParseState::CleanSentence(int index) {
     StrikeDigitCount(index, text);
     text = Trim(StrikeUnNeeded(index, std::move(text)));
     text = ReplacePlaceNames(index, std::move(text));
+    text = ReplaceLetterNames(index, std::move(text));
     text = ReplaceDigitNames(index, std::move(text));
 
     text = StringReplace(text, "she'll", "she will", rfReplaceAll);

@@ -98,7 +98,8 @@ void TEquationBuilder::ApplyLongestFirst() {
         }
         if (occurs(id)) {
             if (before >= 0) {
-                Explained.push_back({"longer first", keys.Name(id) + " before " + keys.Name(before), ""});
+                Explained.push_back(
+                    {"longer first", keys.Name(id) + " before " + keys.Name(before), ""});
             }
             ActOn(keys.Name(id), keys.Value(id));
             lowered = LowerCase(Text);

@@ -43,6 +43,11 @@ public:
     // (see TOpWordKeys), with every &SUMALL of a value expanded.
     bool OpWordsLongestFirst = false;
     TOpWordKeys OpWordKeys;
+    // Optional: runs of capitals whose letters may name the digits (the
+    // value: the words put before the digits of a word of several letters),
+    // and one-letter words that are also English words (the value: the
+    // words before which they name a digit).
+    TStringList DigitLetters;
 
     // --- the optional tables of splitting: where a phrase holds two clauses
     // (see TClauseBreaker), and where a mark stands inside one (see
@@ -77,6 +82,13 @@ public:
     // With a CountHints section too, a problem that states no count takes
     // the one its hints imply, and the notes say so.
     std::vector<std::string> ReadDigitCount();
+    // With a DigitLetters section: the word of capitals that names the
+    // digits of the problem (LetterForm), found over all its phrases after
+    // the count; a form of three letters or more states the count when no
+    // phrase does. Returns the notes for the trace.
+    std::vector<std::string> ReadDigitLetters();
+    std::string LetterForm;
+    std::string LetterNumberWords;
 
     // The stages, each on the record at the given index of Sentences.
     void CleanSentence(int index);
@@ -116,6 +128,7 @@ private:
     std::string StrikeUnNeeded(int index, std::string text);
     std::string ReplaceDigitNames(int index, std::string text);
     std::string ReplacePlaceNames(int index, std::string text);
+    std::string ReplaceLetterNames(int index, std::string text);
     void StrikeDigitCount(int index, std::string& text);
     void BringInDigitNames(int count);
     int InferDigitCount(std::vector<std::string>& notes);

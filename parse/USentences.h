@@ -16,10 +16,10 @@ struct TExplainEntry {
     // In the order the stages run: "clause" (a cut before the key, the value
     // the clause cut off) and "join" (a mark passed over, the value the words
     // around it) from splitting; "digit count", "unneeded", "digit name",
-    // "place name" from cleaning; "number" from number conversion; "opwords"
-    // (pattern and replacement), "longer first" (which entry a longer one
-    // went before) and "token" (token and expansion) from the equation
-    // builder.
+    // "place name", "letter name" from cleaning; "number" from number
+    // conversion; "opwords" (pattern and replacement), "longer first" (which
+    // entry a longer one went before) and "token" (token and expansion) from
+    // the equation builder.
     std::string Stage;
     std::string Key;
     std::string Value;

@@ -85,4 +85,5 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
     ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);
     ReadKeyList(ini, "Questions", Questions, false, true);
+    MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);
 }

@@ -249,8 +249,8 @@ TEST(Explain, ShowsALongerOpWordsEntryGoingFirst) {
         }
         return opwords;
     };
-    EXPECT_EQ(explain(tables), (TLines{"  opwords:      &V is -> &V =",
-                                                 "  equation:     \"AA = 3 more than BB\""}));
+    EXPECT_EQ(explain(tables),
+              (TLines{"  opwords:      &V is -> &V =", "  equation:     \"AA = 3 more than BB\""}));
     EXPECT_EQ(explain(tables + "[Matching]\nOpWords=longest first\n"),
               (TLines{"  longer first: &V is &N more than &V before &V is",
                       "  opwords:      &V is &N more than &V -> &V = &V + &N",

@@ -206,3 +206,106 @@ TEST(ParseProblem, ClauseTablesThatDoNotActLeaveTheTraceAsItWas) {
     EXPECT_EQ(f.Form.SentenceDisplayMemo.Lines,
               SplitLines(ReadWholeFile(Fixture("expected_trace.txt"))));
 }
+
+namespace {
+// The text each phrase of a problem ends as after a parse pass with the
+// given tables: its equation, or what was left of a phrase not read.
+TLines Equations(const std::string& tables, const TLines& problem) {
+    TScriptedHost host;
+    TTempDir dir;
+    TForm1 form{host, dir.Dir()};
+    form.TablesLoaded = form.LoadTables(dir.Write("t.ini", tables));
+    form.problem.Lines = problem;
+    form.BatchMode = true;
+    EXPECT_TRUE(form.ParseProblem());
+    TLines equations;
+    for (const TSentenceRec& rec : form.Sentences) {
+        equations.push_back(rec.WorkText);
+    }
+    return equations;
+}
+
+const std::string LetterTables =
+    "[UnNeeded]\nthe=\n"
+    "[DigitCount]\nfive digit number=5\n"
+    "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\n"
+    "fifth=EE\nnumber is=all digits together is\n"
+    "[Numbers]\nfour=4\n"
+    "[OpWords]\n"
+    "number formed by &V &V is divisible by &N=#divby(&N, &V, &V) = 1\n"
+    "&V is=&V =\n"
+    "all digits together is odd=#mod(EE, 2) = 1\n";
+const std::string Letters = "[DigitLetters]\nABCDEFGHI=number formed by\nA=is and\n";
+
+TEST(ParseProblem, LettersOfAFormNameTheDigits) {
+    const struct {
+        const char* Title;
+        TLines Problem;
+        TLines Without; // the tables without the DigitLetters section
+        TLines With;
+    } cases[] = {
+        {"one letter a digit, several the number they form",
+         {"The five digit number ABCDE.", "A is 3.", "CD is divisible by four."},
+         {"ABCDE ", "A is 3 ", "CD is divisible by four "},
+         {"number ", "AA = 3 ", "#divby(4,CC,DD) = 1 "}},
+        {"the form as the number itself, and a form that states the count",
+         {"ABCDE is odd.", "E is 7."},
+         {"ABCDE is odd ", "E is 7 "},
+         {"#mod(EE,2) = 1 ", "EE = 7 "}},
+        {"a letter that is also a word names a digit only before the words listed",
+         {"The five digit number ABCDE.", "A number.", "A is 1.", "B and A."},
+         {"ABCDE ", "A number ", "A is 1 ", "B and A "},
+         {"number ", "A number ", "AA = 1 ", "BB and AA "}},
+        {"capitals that are not letters of the form, or repeat one, are words",
+         {"The five digit number ABCDE.", "AF is 2.", "ABA is 1.", "ABCDEF is 4."},
+         {"ABCDE ", "AF is 2 ", "ABA is 1 ", "ABCDEF is 4 "},
+         {"number ", "AF is 2 ", "ABA is 1 ", "ABCDEF is 4 "}},
+        {"with the count known, a form of another length names nothing",
+         {"The five digit number ABC.", "A is 1."},
+         {"ABC ", "A is 1 "},
+         {"ABC ", "A is 1 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        EXPECT_EQ(Equations(LetterTables, c.Problem), c.Without);
+        EXPECT_EQ(Equations(LetterTables + Letters, c.Problem), c.With);
+    }
+}
+} // namespace
+
+namespace {
+// Wordings the shipped tables read through the longer-first order, the
+// product token, formed numbers and lists: each phrase's equation.
+TEST(ParseProblem, ShippedTablesReadTermsProductsAndFormedNumbers) {
+    const std::string tables =
+        ReadFile(std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini");
+    const struct {
+        const char* Phrase;
+        std::string Equation;
+    } cases[] = {
+        {"The first digit is four times the sum of its digits minus 20.",
+         "AA = 4 * ( AA + BB + CC + DD ) - 20 "},
+        {"The product of its digits is 24.", "( AA * BB * CC * DD ) = 24 "},
+        {"The product of all four of my digits is equal to 40.", "( AA * BB * CC * DD ) = 40 "},
+        {"My first two digits make 27.", "#num(AA,BB) = 27 "},
+        {"The second and third digits side by side make 71.", "#num(BB,CC) = 71 "},
+        {"The third and fourth digits when read as a single number equal the product of the "
+         "first and second digits.",
+         "#num(CC,DD) = AA * BB "},
+        {"The first two digits form a prime number when concatenated.", "#prime(#num(AA,BB)) = 1 "},
+        {"The first three digits taken together form a number that is a perfect square.",
+         "#square(#num(AA,BB,CC)) = 1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Phrase);
+        const TLines equations = Equations(tables, {"Find a four-digit number.", c.Phrase});
+        ASSERT_EQ(equations.size(), 2u);
+        EXPECT_EQ(equations[1], c.Equation);
+    }
+    // A comma before the last "and" of a list of numbers keeps the list in
+    // one phrase, as without it; after one number it still ends the phrase.
+    EXPECT_EQ(Equations(tables, {"Using the digits 2, 5, and 8."}).size(), 1u);
+    EXPECT_EQ(Equations(tables, {"Using the digits 2, 5 and 8."}).size(), 1u);
+    EXPECT_EQ(Equations(tables, {"The first digit is 4, and 3 is the second digit."}).size(), 2u);
+}
+} // namespace

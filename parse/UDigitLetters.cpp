@@ -1,0 +1,161 @@
+// Digits named by letters: a problem that writes its number as a word of
+// capitals ("the number ABCDE", "ABCDEF is a six-digit number") names each
+// digit by its letter, and a word of several of those letters ("CD") the
+// number that those digits form.
+#include <cctype>
+
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+
+namespace {
+bool IsCapitals(std::string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    for (const char c : word) {
+        if (c < 'A' || c > 'Z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasSmallLetter(std::string_view word) {
+    for (const char c : word) {
+        if (c >= 'a' && c <= 'z') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The words of a text with the offsets where they begin.
+struct TWordAt {
+    std::size_t Begin;
+    std::string_view Word;
+};
+std::vector<TWordAt> WordsOf(std::string_view text) {
+    std::vector<TWordAt> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && WordDelimiters.Has(text[at])) {
+            ++at;
+        }
+        const std::size_t begin = at;
+        while (at < text.size() && !WordDelimiters.Has(text[at])) {
+            ++at;
+        }
+        if (at > begin) {
+            words.push_back({begin, text.substr(begin, at - begin)});
+        }
+    }
+    return words;
+}
+} // namespace
+
+std::vector<std::string> TParseState::ReadDigitLetters() {
+    LetterForm.clear();
+    LetterNumberWords.clear();
+    std::vector<std::string> notes;
+    if (DigitLetters.Empty()) {
+        return notes;
+    }
+    for (std::size_t i = 0; i < Sentences.size() && LetterForm.empty(); ++i) {
+        if (Sentences[i].IsComment) {
+            continue;
+        }
+        for (const TWordAt& w : WordsOf(Sentences[i].WorkText)) {
+            const std::size_t length = w.Word.size();
+            // With the count known the form has as many letters; without
+            // it, a form of three letters or more states the count.
+            if (!IsCapitals(w.Word) || length < 2 || length > 9 ||
+                (DigitCount != 0 ? static_cast<int>(length) != DigitCount : length < 3)) {
+                continue;
+            }
+            for (int e = 0; e < DigitLetters.Count(); ++e) {
+                const std::string alphabet = DigitLetters.Names(e);
+                if (alphabet.size() >= 2 && IsCapitals(alphabet) &&
+                    alphabet.compare(0, length, w.Word) == 0) {
+                    LetterForm = std::string(w.Word);
+                    LetterNumberWords = Trim(DigitLetters.ValueFromIndex(e));
+                    break;
+                }
+            }
+            if (!LetterForm.empty()) {
+                break;
+            }
+        }
+        if (!LetterForm.empty() && DigitCount == 0) {
+            DigitCount = static_cast<int>(LetterForm.size());
+            BringInDigitNames(DigitCount);
+            notes.push_back("Sentence #" + std::to_string(i + 1) + " names the digits " +
+                            LetterForm + ": " + std::to_string(DigitCount) + " digits");
+        }
+    }
+    return notes;
+}
+
+std::string TParseState::ReplaceLetterNames(int index, std::string text) {
+    if (LetterForm.empty()) {
+        return text;
+    }
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    const std::vector<TWordAt> words = WordsOf(text);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string_view word = words[k].Word;
+        if (!IsCapitals(word) || word.size() > LetterForm.size()) {
+            continue;
+        }
+        std::string names;
+        bool letters = true;
+        for (std::size_t c = 0; c < word.size() && letters; ++c) {
+            const std::size_t position = LetterForm.find(word[c]);
+            // each letter of the form, each at most once
+            letters = position != std::string::npos && word.find(word[c]) == c;
+            if (letters) {
+                names += (names.empty() ? "" : " ") + DigitVarNames[position + 1];
+            }
+        }
+        if (!letters) {
+            continue;
+        }
+        std::string replacement;
+        if (word == LetterForm) {
+            // The form is the number itself.
+            const bool afterNumber = k > 0 && SameText(words[k - 1].Word, "number");
+            replacement = afterNumber ? "" : "number";
+        } else if (word.size() == 1) {
+            // A letter that is also a word ("A", "I") names a digit only at
+            // the end of the phrase, before a word without small letters,
+            // or before one of the words its entry lists.
+            const std::string after = DigitLetters.Value(word);
+            if (!after.empty() && k + 1 < words.size() && HasSmallLetter(words[k + 1].Word)) {
+                bool listed = false;
+                for (const TWordAt& a : WordsOf(after)) {
+                    listed = listed || SameText(a.Word, words[k + 1].Word);
+                }
+                if (!listed) {
+                    continue;
+                }
+            }
+            replacement = names;
+        } else {
+            replacement = LetterNumberWords.empty() ? names : LetterNumberWords + " " + names;
+        }
+        rec.Explain.push_back({"letter name", std::string(word), replacement});
+        out.append(text, from, words[k].Begin - from);
+        out += replacement;
+        from = words[k].Begin + word.size();
+        if (replacement.empty() && from < text.size()) {
+            ++from; // the blank after a word struck out
+        }
+    }
+    if (from == 0) {
+        return text;
+    }
+    out.append(text, from);
+    AddTableGrowth(index, text.size(), out.size(), "DigitLetters");
+    return out;
+}

@@ -16,6 +16,9 @@ struct TOpenDialogSettings {
     std::string DefaultExt; // added to a typed name without extension
 };
 
+// The answers to the question about unsaved edits.
+enum class TUnsavedChoice { Save, Discard, Cancel };
+
 class TFormHost {
 public:
     virtual ~TFormHost() = default;
@@ -35,5 +38,10 @@ public:
     virtual bool Progress(const std::string& /*task*/, std::int64_t /*done*/,
                           std::int64_t /*total*/) {
         return true;
+    }
+    // A modal box with Save, Discard and Cancel before edits would be lost.
+    // A host that cannot ask keeps them.
+    virtual TUnsavedChoice AskAboutUnsavedEdits(const std::string& /*text*/) {
+        return TUnsavedChoice::Cancel;
     }
 };

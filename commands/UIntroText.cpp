@@ -2,9 +2,54 @@
 // what it achieves.
 #include "commands/UIntroText.h"
 
-const std::vector<std::string>& IntroductionLines() {
-    static const std::vector<std::string> lines = {
-        "Tarnwick Version 2",
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "commands/UShownName.h"
+#include "commands/UVersion.h"
+
+namespace {
+// How many samples ship, in words while the number is small.
+std::string CountInWords(std::size_t count) {
+    static const char* const words[] = {
+        "No",       "One",     "Two",     "Three",     "Four",     "Five",     "Six",
+        "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen",
+        "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
+    return count < std::size(words) ? words[count] : std::to_string(count);
+}
+
+std::string SamplesSentence(const std::vector<std::string>& samples) {
+    if (samples.empty()) {
+        return "No sample problems come with this copy of the program";
+    }
+    if (samples.size() == 1) {
+        return "One sample problem comes with the program, in the file " +
+               ShownName(samples.front()) + " beside it";
+    }
+    return CountInWords(samples.size()) + " sample problems come with the program, in the files " +
+           ShownName(samples.front()) + " to " + ShownName(samples.back()) + " beside it";
+}
+} // namespace
+
+std::vector<std::string> SampleProblems(const std::string& programDir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(programDir, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with("Problem") && name.ends_with(".txt") &&
+            entry->is_regular_file(error)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> IntroductionLines(const std::vector<std::string>& samples) {
+    return {
+        std::string("Tarnwick ") + Tarnwick::Version,
         "",
         // What the program is.
         "This program is an experiment in turning one kind of story problem into algebra: the "
@@ -20,12 +65,12 @@ const std::vector<std::string>& IntroductionLines() {
         "together they pin the number down (here 156322).",
         "",
         // The sample problems.
-        "Twelve sample problems come with the program, in the files Problem00.txt to "
-        "Problem11.txt beside it. \"Open a case\" loads one of them (or any other text file) "
-        "onto the \"Problem\" page, where the text can be edited before it is solved; "
-        "Problem00.txt is loaded at start. The analysis is not very general, but it handles "
-        "the samples, and many problems worded in other ways, and \"Backtest all cases\" runs "
-        "every one of them and reports which were solved.",
+        SamplesSentence(samples) +
+            ". \"Open a case\" loads one of them (or any other text file) "
+            "onto the \"Problem\" page, where the text can be edited before it is solved; "
+            "Problem00.txt is loaded at start. The analysis is not very general, but it handles "
+            "the samples, and many problems worded in other ways, and \"Backtest all cases\" runs "
+            "every one of them and reports which were solved.",
         "",
         // The stages and the tables file.
         "\"Solve it\" converts the problem in stages, all of them driven by the word tables in "
@@ -74,5 +119,4 @@ const std::vector<std::string>& IntroductionLines() {
         "",
         "",
     };
-    return lines;
 }

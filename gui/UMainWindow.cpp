@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "commands/UVerdictLine.h"
+
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -12,17 +14,21 @@ namespace {
 const char* const UnknownFault = "An unexpected fault ended the command";
 } // namespace
 
-TMainWindow::TMainWindow(std::string programDir, TFormHost* prompter, QWidget* parent)
-    : QWidget(parent), Prompter(prompter), Form1(*this, std::move(programDir)) {
+TMainWindow::TMainWindow(std::string programDir, TFormHost* prompter, QSettings* settings,
+                         QWidget* parent)
+    : QWidget(parent), Prompter(prompter), Settings(settings), Form1(*this, std::move(programDir)) {
     createControls();
     createPages();
-    createShortcuts();
+    createMenus();
+    createStatusBar();
     setTabOrders();
+    ApplyColours();
     LayOut();
     CentreOnScreen();
     // The creation handler runs before the window is first shown, and may
     // already show the message about a missing tables file.
     RunHandler([this] { Form1.FormCreate(); });
+    RestoreSettings();
 }
 
 TMainWindow::~TMainWindow() {
@@ -40,6 +46,11 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (!SettleUnsavedEdits()) {
+        event->ignore();
+        return;
+    }
+    Settings.SetGeometry(saveGeometry());
     QWidget::closeEvent(event);
 }
 
@@ -50,16 +61,59 @@ void TMainWindow::RunWithChosenFile(const std::function<void()>& handler, const 
 }
 
 void TMainWindow::OpenCase() {
+    if (Running || !SettleUnsavedEdits()) {
+        return;
+    }
+    const std::string before = Form1.ProblemFile.Path;
     RunHandler([this] { Form1.OpenBtnClick(); });
+    RememberFiles(before, Form1.TablesFiles.size());
 }
 void TMainWindow::Solve() {
+    if (Running) {
+        return;
+    }
     RunHandler([this] { Form1.SolvebtnClick(); });
+    const std::vector<TProblemResult>& solved = Form1.LastResult.Problems;
+    Verdict = solved.empty() ? std::string() : VerdictLine(solved.back());
+    UpdateStatus();
 }
 void TMainWindow::LoadTablesFile() {
+    const std::size_t before = Form1.TablesFiles.size();
     RunHandler([this] { Form1.LoadIniBtnClick(); });
+    RememberFiles(Form1.ProblemFile.Path, before);
 }
 void TMainWindow::BacktestAllCases() {
+    if (Running || !SettleUnsavedEdits()) {
+        return;
+    }
     RunHandler([this] { Form1.BacktestBtnClick(); });
+    Verdict.clear();
+    UpdateStatus();
+}
+void TMainWindow::BacktestAFolder() {
+    if (Running || !SettleUnsavedEdits()) {
+        return;
+    }
+    TOpenDialogSettings dialog;
+    dialog.Title = "Select a folder to backtest";
+    dialog.InitialDir = Settings.LastFolder(TDialogKind::Backtest);
+    if (dialog.InitialDir.empty()) {
+        dialog.InitialDir = Form1.ProgramDir();
+    }
+    const std::optional<std::string> folder = AskForPath(TDialogKind::Backtest, dialog);
+    if (!folder) {
+        return;
+    }
+    Settings.SetLastFolder(TDialogKind::Backtest, *folder);
+    RunHandler([this, &folder] { Form1.BacktestFolder(*folder); });
+    Verdict.clear();
+    UpdateStatus();
+}
+void TMainWindow::UseShippedTables() {
+    RunHandler([this] { Form1.UseShippedTables(); });
+    Settings.SetLastTables(std::nullopt);
+    UpdateMenus();
+    UpdateStatus();
 }
 void TMainWindow::VisitHomePage() {
     RunHandler([this] { Form1.StaticText1Click(); });

@@ -22,9 +22,14 @@
 #include "gui/UTextBoxes.h"
 #include "gui/UWindowDialogs.h"
 #include "gui/UWindowLook.h"
+#include "gui/UWindowSettings.h"
 
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QSettings;
+class QStatusBar;
 class QPlainTextEdit;
 class QMimeData;
 class QProgressDialog;
@@ -50,13 +55,23 @@ class TMainWindow : public QWidget, private TFormHost {
 public:
     // programDir: the directory that holds the tables file and the sample
     // problems. prompter: when given, message boxes, confirmations and
-    // open dialogs are answered by it instead of by modal windows, so a
-    // test never waits for a person.
+    // open, save and folder dialogs are answered by it instead of by modal
+    // windows, so a test never waits for a person. settings: where the
+    // window keeps what it remembers between runs; none keeps nothing.
     explicit TMainWindow(std::string programDir, TFormHost* prompter = nullptr,
-                         QWidget* parent = nullptr);
+                         QSettings* settings = nullptr, QWidget* parent = nullptr);
     ~TMainWindow() override;
 
     TForm1& Form() { return Form1; }
+
+    // Opens a file named on the command line: a tables file (".ini") loads
+    // as through "Load a tables file", anything else opens as a case.
+    void OpenPath(const std::string& path);
+    // The "Problem" page holds edits not yet saved.
+    bool ProblemEdited() const { return Edited; }
+    // The height the menu bar and the status bar add to the drawn layout.
+    int MenuBarHeight() const;
+    int StatusBarHeight() const;
 
     // How long a command runs before its progress box appears, in
     // milliseconds.
@@ -67,6 +82,8 @@ public:
     static QList<QKeySequence> SolveKeys();
     static QList<QKeySequence> LoadTablesKeys();
     static QList<QKeySequence> BacktestKeys();
+    static QList<QKeySequence> SaveKeys();
+    static QList<QKeySequence> SaveAsKeys();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void OpenCase();
@@ -82,6 +100,13 @@ private slots:
     void LoadTablesFile();
     void BacktestAllCases();
     void VisitHomePage();
+    void SaveCase();
+    void SaveCaseAs();
+    void BacktestAFolder();
+    void UseShippedTables();
+    void LoadLastTables();
+    void ShowGuide();
+    void ShowAbout();
 
 private:
     // Controls and pages at their places (UWindowControls.cpp).
@@ -89,10 +114,36 @@ private:
     void createPages();
     void setTabOrders();
     void CentreOnScreen();
+    // The drawn client size with the menu bar and the status bar.
+    QSize DrawnSize() const;
     void LayOut();
 
+    // The menu bar, the title and the status bar (UWindowMenus.cpp).
+    void createMenus();
+    void createStatusBar();
+    // The recent files and the last tables file, as the settings hold them.
+    void UpdateMenus();
+    void UpdateTitle();
+    // The tables loaded, and the verdict of the last Solve.
+    void UpdateStatus();
+    // The colours that follow the desktop's palette (UWindowLook.cpp).
+    void ApplyColours();
+
+    // Files: saving, the question about unsaved edits, opening a named
+    // file, what the settings remember of files (UWindowFiles.cpp).
+    // Asks about unsaved edits before they would be lost; true when the
+    // caller may go on (saved, discarded, or none).
+    bool SettleUnsavedEdits();
+    bool SaveTo(const std::string& path);
+    // A path from a save or folder dialog, or nothing when cancelled.
+    std::optional<std::string> AskForPath(TDialogKind kind, const TOpenDialogSettings& dialog);
+    void OpenRecent(const std::string& path);
+    // After a command that may have opened a problem or loaded tables:
+    // what the settings keep of it.
+    void RememberFiles(const std::string& problemBefore, std::size_t tablesBefore);
+    void RestoreSettings();
+
     // Keys, Return on a button, the credit line and drops (UWindowInput.cpp).
-    void createShortcuts();
     // Whether a drag holds a problem or tables file the window would open.
     bool TakesDrop(const QMimeData* data) const;
 
@@ -151,6 +202,24 @@ private:
     QWidget* ExplainSheet = nullptr;
     QPlainTextEdit* ExplainMemo = nullptr;
     QLabel* StaticText1 = nullptr;
+
+    // Above and below the drawn layout, which keeps its places in Client.
+    QWidget* Client = nullptr;
+    QMenuBar* MenuBar = nullptr;
+    QMenu* RecentMenu = nullptr;
+    QAction* LastTablesAction = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* VerdictStatus = nullptr;
+    QLabel* TablesStatus = nullptr;
+
+    TWindowSettings Settings;
+    // The user has typed on the "Problem" page since it was loaded or
+    // saved; the program's own writes to the box do not count.
+    bool Edited = false;
+    bool WritingProblem = false;
+    bool ApplyingColours = false;
+    // What the status bar says of the last Solve.
+    std::string Verdict;
 
     // What was last written to the boxes the program fills, so that an
     // unchanged box is left alone and an untouched one is never converted

@@ -9,18 +9,20 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "commands/UIntroText.h"
+#include "commands/UVersion.h"
 #include "gui/UQtText.h"
 #include "gui/UWindowLook.h"
 
 namespace {
-constexpr int Memo1Color = 14548991; // pale yellow
 constexpr int CreditLineHeight = 20;
 const char* const CreditLine = "Tarnwick - digit problems turned into equations and solved. "
                                "Visit the home page";
@@ -81,54 +83,50 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect pla
 
 void TMainWindow::createControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tarnwick Version 2"));
+    setWindowTitle(QStringLiteral("Tarnwick ") + QLatin1String(Tarnwick::Version));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
     setAutoFillBackground(true);
-    resize(ClientSize);
-    // Smaller than drawn, controls would be cut off; larger, the pages grow.
-    setMinimumSize(ClientSize);
     setAcceptDrops(true);
+    // The drawn layout, its places unchanged, between the menu bar and the
+    // status bar.
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("ClientArea"));
 
-    OpenBtn = MakeButton(this, "OpenBtn", "Open a case", {8, 56, 89, 25}, OpenKeys());
-    Stopfirst = new QCheckBox(QStringLiteral("Stop search at first solution"), this);
+    OpenBtn = MakeButton(Client, "OpenBtn", "Open a case", {8, 56, 89, 25}, OpenKeys());
+    Stopfirst = new QCheckBox(QStringLiteral("Stop search at first solution"), Client);
     Stopfirst->setObjectName(QStringLiteral("Stopfirst"));
     Stopfirst->setGeometry(16, 104, 185, 17);
     Stopfirst->setFocusPolicy(Qt::StrongFocus);
     Stopfirst->setChecked(true);
-    Solvebtn = MakeButton(this, "Solvebtn", "Solve it", {16, 136, 89, 25}, SolveKeys());
+    Solvebtn = MakeButton(Client, "Solvebtn", "Solve it", {16, 136, 89, 25}, SolveKeys());
 
-    Label1 = MakeLabel(this, "Label1", "Variables (AA=First, BB=Second, etc.)", {16, 184, 169, 41});
+    Label1 =
+        MakeLabel(Client, "Label1", "Variables (AA=First, BB=Second, etc.)", {16, 184, 169, 41});
     Label1->setWordWrap(true);
-    NameDisplay = MakeTextBox(this, "NameDisplay", Qt::ScrollBarAlwaysOn);
+    NameDisplay = MakeTextBox(Client, "NameDisplay", Qt::ScrollBarAlwaysOn);
     NameDisplay->setGeometry(16, 224, 169, 89);
     NameDisplay->setPlainText(QString());
     NameDisplay->viewport()->installEventFilter(this);
 
-    Label2 = MakeLabel(this, "Label2", "For debugging", {40, 384, 82, 16});
+    Label2 = MakeLabel(Client, "Label2", "For debugging", {40, 384, 82, 16});
     FitToText(*Label2, 82);
-    LoadIniBtn =
-        MakeButton(this, "LoadIniBtn", "Load a tables file", {32, 416, 161, 25}, LoadTablesKeys());
+    LoadIniBtn = MakeButton(Client, "LoadIniBtn", "Load a tables file", {32, 416, 161, 25},
+                            LoadTablesKeys());
     LoadIniBtn->setFont(WindowFont());
     BacktestBtn =
-        MakeButton(this, "BacktestBtn", "Backtest all cases", {32, 456, 161, 25}, BacktestKeys());
+        MakeButton(Client, "BacktestBtn", "Backtest all cases", {32, 456, 161, 25}, BacktestKeys());
 
-    ProblemLbl = MakeLabel(this, "ProblemLbl", "", {216, 32, ProblemLblWidth, 16});
+    ProblemLbl = MakeLabel(Client, "ProblemLbl", "", {216, 32, ProblemLblWidth, 16});
     QFont bold = SansSerifFont();
     bold.setBold(true);
     ProblemLbl->setFont(bold);
 
     const bool opensGuide = Form1.HomeUrl.starts_with("file:");
-    StaticText1 = MakeLabel(this, "StaticText1", opensGuide ? GuideCreditLine : CreditLine, {});
+    StaticText1 = MakeLabel(Client, "StaticText1", opensGuide ? GuideCreditLine : CreditLine, {});
     QFont credit = bold;
     credit.setUnderline(true);
     StaticText1->setFont(credit);
-    QPalette link = StaticText1->palette();
-    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    StaticText1->setPalette(link);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setCursor(Qt::PointingHandCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
@@ -144,19 +142,18 @@ void TMainWindow::createControls() {
 }
 
 void TMainWindow::createPages() {
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new QTabWidget(Client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFont(WindowFont());
 
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     Memo1 = MakeTextBox(TabSheet1, "Memo1", Qt::ScrollBarAlwaysOn);
-    QPalette paper = Memo1->palette();
-    paper.setColor(QPalette::Base, ColorFromValue(Memo1Color));
-    Memo1->setPalette(paper);
+    // Its paper and the credit line's colour follow the desktop's palette
+    // (ApplyColours).
     Memo1->setFont(WindowFont());
     std::string intro;
-    for (const std::string& line : IntroductionLines()) {
+    for (const std::string& line : IntroductionLines(SampleProblems(Form1.ProgramDir()))) {
         intro += line;
         intro.push_back('\n');
     }
@@ -188,7 +185,13 @@ void TMainWindow::createPages() {
     for (QPlainTextEdit* box : {Memo1, problem, SentenceDisplayMemo, ExplainMemo}) {
         box->viewport()->installEventFilter(this);
     }
-    connect(problem, &QPlainTextEdit::textChanged, this, [this] { ExplainStale = true; });
+    connect(problem, &QPlainTextEdit::textChanged, this, [this] {
+        ExplainStale = true;
+        if (!WritingProblem && !Edited) {
+            Edited = true;
+            UpdateTitle();
+        }
+    });
 }
 
 void TMainWindow::setTabOrders() {
@@ -207,20 +210,39 @@ void TMainWindow::CentreOnScreen() {
         return;
     }
     const QRect area = shown->availableGeometry();
-    move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
+    const int outerHeight = OuterHeight + MenuBarHeight() + StatusBarHeight();
+    move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+}
+
+QSize TMainWindow::DrawnSize() const {
+    return {ClientSize.width(), ClientSize.height() + MenuBarHeight() + StatusBarHeight()};
 }
 
 void TMainWindow::LayOut() {
+    // The menu bar grows the window by its height, and so does the status
+    // bar: the drawn layout keeps its size between them.
+    if (minimumSize() != DrawnSize()) {
+        // Smaller than drawn, controls would be cut off; larger, the pages
+        // grow.
+        setMinimumSize(DrawnSize());
+        resize(size().expandedTo(DrawnSize()));
+    }
+    const int menuHeight = MenuBarHeight();
+    const int statusHeight = StatusBarHeight();
+    MenuBar->setGeometry(0, 0, width(), menuHeight);
+    StatusBar->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    Client->setGeometry(0, menuHeight, width(), height() - menuHeight - statusHeight);
     // The left column and the label keep their places; the pages and the
     // boxes on them take up what the window has grown by.
-    const int wider = std::max(0, width() - ClientSize.width());
-    const int taller = std::max(0, height() - ClientSize.height());
+    const int wider = std::max(0, Client->width() - ClientSize.width());
+    const int taller = std::max(0, Client->height() - ClientSize.height());
     PageControl1->setGeometry(208, 64, 577 + wider, 481 + taller);
     problem->setGeometry(56, 48, 473 + wider, 273 + taller);
     SentenceDisplayMemo->setGeometry(16, 16, 537 + wider, 369 + taller);
     ExplainMemo->setGeometry(16, 16, 537 + wider, 369 + taller);
     // The credit line keeps to the bottom edge at the window's full width.
-    StaticText1->setGeometry(0, height() - CreditLineHeight, width(), CreditLineHeight);
+    StaticText1->setGeometry(0, Client->height() - CreditLineHeight, Client->width(),
+                             CreditLineHeight);
 }
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,7 @@ std::vector<std::string> VariableLines(const TCommandResult& result) {
 
 void TMainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    const TKeep writing(WritingProblem, true);
     WriteLines(*problem, Form1.problem.Lines, ShownProblem);
 }
 
@@ -83,6 +84,7 @@ void TMainWindow::CopyElementsOut() {
     // its size on the screen; a large problem loaded at start-up waits for
     // that, so that it is laid out once.
     if (isVisible() || TextSize(Form1.problem.Lines) <= LaidOutAtShow) {
+        const TKeep writing(WritingProblem, true);
         WriteLines(*problem, Form1.problem.Lines, ShownProblem);
     }
     WriteLines(*NameDisplay, VariableLines(Form1.LastResult), ShownNames);

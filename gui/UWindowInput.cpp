@@ -11,24 +11,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QUrl>
 
 #include "gui/UQtText.h"
 
-void TMainWindow::createShortcuts() {
-    const auto bind = [this](const QList<QKeySequence>& keys, void (TMainWindow::*slot)()) {
-        for (const QKeySequence& key : keys) {
-            connect(new QShortcut(key, this), &QShortcut::activated, this, slot);
-        }
-    };
-    bind(OpenKeys(), &TMainWindow::OpenCase);
-    bind(SolveKeys(), &TMainWindow::Solve);
-    bind(LoadTablesKeys(), &TMainWindow::LoadTablesFile);
-    bind(BacktestKeys(), &TMainWindow::BacktestAllCases);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &QWidget::close);
-}
+// The keys of the commands are those of their menu actions (UWindowMenus.cpp).
 
 QList<QKeySequence> TMainWindow::OpenKeys() {
     return {QKeySequence(Qt::CTRL | Qt::Key_O)};
@@ -41,6 +28,12 @@ QList<QKeySequence> TMainWindow::LoadTablesKeys() {
 }
 QList<QKeySequence> TMainWindow::BacktestKeys() {
     return {QKeySequence(Qt::CTRL | Qt::Key_B)};
+}
+QList<QKeySequence> TMainWindow::SaveKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+}
+QList<QKeySequence> TMainWindow::SaveAsKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -57,7 +50,8 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (TakesDrop(drag->mimeData())) {
-            drag->acceptProposedAction();
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
             return true;
         }
     } else if (event->type() == QEvent::Drop) {
@@ -112,9 +106,12 @@ bool TMainWindow::TakesDrop(const QMimeData* data) const {
     return false;
 }
 
+// A dropped file is opened, never moved: the drop is taken as a copy,
+// whatever the source proposed.
 void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (TakesDrop(event->mimeData())) {
-        event->acceptProposedAction();
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
     }
 }
 
@@ -122,7 +119,8 @@ void TMainWindow::dropEvent(QDropEvent* event) {
     if (!TakesDrop(event->mimeData())) {
         return;
     }
-    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
     std::optional<std::string> tables;
     std::optional<std::string> problemFile;
     for (const QUrl& url : event->mimeData()->urls()) {
@@ -135,9 +133,9 @@ void TMainWindow::dropEvent(QDropEvent* event) {
     }
     // Tables first, so that a problem dropped with them is read by them.
     if (tables) {
-        RunWithChosenFile([this] { Form1.LoadIniBtnClick(); }, *tables);
+        OpenPath(*tables);
     }
     if (problemFile) {
-        RunWithChosenFile([this] { Form1.OpenBtnClick(); }, *problemFile);
+        OpenPath(*problemFile);
     }
 }

@@ -8,6 +8,7 @@
 #include <QIcon>
 
 class QLabel;
+class QPalette;
 
 // The one font of the window, its dialogs and its boxes.
 QFont WindowFont();
@@ -22,3 +23,9 @@ QColor ColorFromValue(int value);
 // than the layout drew it, so a font a little wider than the one of the
 // layout, or a long file name, is not cut off.
 void FitToText(QLabel& label, int drawnWidth);
+
+// The paper of the Introduction: pale yellow under a light palette, and a
+// dark warm tint under a dark one, where the palette's text is light.
+QColor IntroductionPaper(const QPalette& palette);
+// Whether a palette draws dark text on light ground.
+bool IsLightPalette(const QPalette& palette);

@@ -23,6 +23,8 @@ public:
     int ChangeNotices = 0;
     std::vector<std::string> ProgressTasks; // the task of every progress report
     int StopAtProgress = -1;                // the progress report (from 0) answered Stop; -1: never
+    std::vector<std::string> UnsavedQuestions; // every question about unsaved edits
+    std::deque<TUnsavedChoice> UnsavedAnswers; // Cancel when empty
 
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     bool Confirm(const std::string& text) override {
@@ -49,6 +51,15 @@ public:
     }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     void ElementsChanged() override { ++ChangeNotices; }
+    TUnsavedChoice AskAboutUnsavedEdits(const std::string& text) override {
+        UnsavedQuestions.push_back(text);
+        if (UnsavedAnswers.empty()) {
+            return TUnsavedChoice::Cancel;
+        }
+        const TUnsavedChoice answer = UnsavedAnswers.front();
+        UnsavedAnswers.pop_front();
+        return answer;
+    }
     bool Progress(const std::string& task, std::int64_t, std::int64_t) override {
         ProgressTasks.push_back(task);
         return static_cast<int>(ProgressTasks.size()) - 1 != StopAtProgress;

@@ -9,10 +9,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,23 +23,31 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
+#include "URunProcess.h"
 #include "UScriptedHost.h"
 #include "UTempDir.h"
 #include "UTestText.h"
 #include "commands/UIntroText.h"
+#include "commands/UVersion.h"
+#include "gui/UAboutDialog.h"
 #include "gui/UMainWindow.h"
+#include "gui/UProgramArguments.h"
+#include "gui/UQtTranslations.h"
 
 namespace {
 using namespace std::string_literals;
@@ -534,8 +545,18 @@ TEST_F(GuiTest, TheCreditLineOpensTheHomePageAndChangesNothing) {
 TEST_F(GuiTest, ControlsHaveTheirPlacesAndLooks) {
     const auto window = Open();
     EXPECT_EQ(window->objectName(), QStringLiteral("Form1"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarnwick Version 2"));
-    EXPECT_EQ(window->size(), QSize(810, 586));
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tarnwick "s + Tarnwick::Version);
+    // The drawn layout keeps its size between the menu bar and the status
+    // bar, and the window is taller by theirs.
+    const int menuHeight = window->MenuBarHeight();
+    const int statusHeight = window->StatusBarHeight();
+    EXPECT_GT(menuHeight, 10);
+    EXPECT_GT(statusHeight, 10);
+    EXPECT_EQ(window->size(), QSize(810, 586 + menuHeight + statusHeight));
+    EXPECT_EQ(Find<QWidget>(*window, "MenuBar")->geometry(), QRect(0, 0, 810, menuHeight));
+    EXPECT_EQ(Find<QWidget>(*window, "ClientArea")->geometry(), QRect(0, menuHeight, 810, 586));
+    EXPECT_EQ(Find<QWidget>(*window, "StatusBar")->geometry(),
+              QRect(0, 586 + menuHeight, 810, statusHeight));
     EXPECT_EQ(window->font().pixelSize(), 13);
     EXPECT_EQ(window->palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
@@ -562,6 +583,12 @@ TEST_F(GuiTest, ControlsHaveTheirPlacesAndLooks) {
             expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
         }
         EXPECT_EQ(control->geometry(), expected) << place.Name;
+        // Every control lies where it was drawn, under the menu bar.
+        if (control->parentWidget()->objectName() == QLatin1String("ClientArea")) {
+            EXPECT_EQ(control->mapTo(window.get(), QPoint(0, 0)),
+                      expected.topLeft() + QPoint(0, menuHeight))
+                << place.Name;
+        }
     }
     const char* texts[][2] = {{"OpenBtn", "Open a case"},
                               {"Solvebtn", "Solve it"},
@@ -596,8 +623,9 @@ TEST_F(GuiTest, ControlsHaveTheirPlacesAndLooks) {
     EXPECT_EQ(ColorFromValue(14548991), QColor(255, 255, 221));
     const TLines intro = Shown(*window, "Memo1");
     ASSERT_GE(intro.size(), 4u);
-    EXPECT_EQ(TLines(intro.begin(), intro.begin() + static_cast<long>(IntroductionLines().size())),
-              IntroductionLines());
+    const TLines introduction = IntroductionLines(SampleProblems(Dir.Dir()));
+    EXPECT_EQ(TLines(intro.begin(), intro.begin() + static_cast<long>(introduction.size())),
+              introduction);
     EXPECT_EQ(intro.back(), "");
 
     struct TBox {
@@ -624,7 +652,7 @@ TEST_F(GuiTest, ControlsHaveTheirPlacesAndLooks) {
     EXPECT_EQ(credit->focusPolicy(), Qt::NoFocus);
     // The credit line follows the bottom edge when the window is resized.
     window->show();
-    window->resize(900, 700);
+    window->resize(900, 700 + menuHeight + statusHeight);
     QApplication::processEvents();
     EXPECT_EQ(credit->geometry(), QRect(0, 680, 900, 20));
 }
@@ -723,11 +751,12 @@ TEST_F(GuiTest, KeysPressTheFocusedButtonAndRunTheCommands) {
 TEST_F(GuiTest, GrowsThePagesAndNeverCutsTheControls) {
     WriteData("Find a five digit number.");
     const auto window = Open();
-    EXPECT_EQ(window->minimumSize(), QSize(810, 586));
+    const int bars = window->MenuBarHeight() + window->StatusBarHeight();
+    EXPECT_EQ(window->minimumSize(), QSize(810, 586 + bars));
     window->show();
     window->resize(500, 350);
     QApplication::processEvents();
-    EXPECT_EQ(window->size(), QSize(810, 586));
+    EXPECT_EQ(window->size(), QSize(810, 586 + bars));
 
     const char* still[] = {"OpenBtn",     "Stopfirst",  "Solvebtn",    "Label1",
                            "NameDisplay", "LoadIniBtn", "BacktestBtn", "ProblemLbl"};
@@ -735,7 +764,7 @@ TEST_F(GuiTest, GrowsThePagesAndNeverCutsTheControls) {
     for (const char* name : still) {
         before.push_back(Find<QWidget>(*window, name)->geometry());
     }
-    window->resize(1280, 900);
+    window->resize(1280, 900 + bars);
     QApplication::processEvents();
     const int wider = 1280 - 810;
     const int taller = 900 - 586;
@@ -759,7 +788,7 @@ TEST_F(GuiTest, GrowsThePagesAndNeverCutsTheControls) {
     EXPECT_EQ(memo->geometry(), memo->parentWidget()->rect());
     EXPECT_GT(memo->width(), 577);
 
-    window->resize(810, 586);
+    window->resize(810, 586 + bars);
     QApplication::processEvents();
     EXPECT_EQ(Find<QWidget>(*window, "PageControl1")->geometry(), QRect(208, 64, 577, 481));
 }
@@ -854,6 +883,7 @@ TEST_F(GuiTest, ShowsUtf8DecodedAndKeepsItsBytes) {
     // In a Latin-1 file the file's bytes stay single, typed text beyond
     // Latin-1 comes back in UTF-8 form.
     Host.DialogAnswers.push_back(Dir.Write("latin.txt", "Caf\xE9\n"));
+    Host.UnsavedAnswers.push_back(TUnsavedChoice::Discard);
     Click(*window, "OpenBtn");
     EXPECT_EQ(box->document()->firstBlock().text(), QString::fromUtf8("Caf\u00E9"));
     box->moveCursor(QTextCursor::End);
@@ -1115,6 +1145,7 @@ TEST_F(GuiTest, ManyLinesShareBlocksAndComeBackLineForLine) {
         text += line + "\n";
     }
     Host.DialogAnswers.push_back(Dir.Write("separator.txt", text));
+    Host.UnsavedAnswers.push_back(TUnsavedChoice::Discard);
     Click(*window, "OpenBtn");
     EXPECT_EQ(box->document()->blockCount(), 10000);
     box->moveCursor(QTextCursor::End);
@@ -1244,6 +1275,473 @@ TEST_F(GuiTest, ALargeProblemIsShownOnceTheWindowIs) {
     EXPECT_EQ(window->Form().problem.Lines, (TLines{line, "Find a five digit number.z"}));
 }
 
+// --- the window as a tool: menus, saving, asking, remembering
+
+namespace {
+QAction* ActionOf(QWidget& window, const char* name) {
+    auto* action = window.findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+void Trigger(QWidget& window, const char* name) {
+    ActionOf(window, name)->trigger();
+}
+
+void TypeAtEndOfFirstLine(QWidget& window, const char* text) {
+    auto* box = Find<QPlainTextEdit>(window, "problem");
+    QTextCursor cursor(box->document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    box->setTextCursor(cursor);
+    QTest::keyClicks(box, QLatin1String(text));
+}
+
+std::string StatusText(QWidget& window, const char* name) {
+    return Find<QLabel>(window, name)->text().toStdString();
+}
+
+const std::string Version = "Tarnwick "s + Tarnwick::Version;
+} // namespace
+
+TEST_F(GuiTest, TheMenusHoldEveryCommandWithItsKeys) {
+    const auto window = Open();
+    const char* menus[][2] = {{"FileMenu", "&File"},
+                              {"TablesMenu", "&Tables"},
+                              {"RunMenu", "&Run"},
+                              {"HelpMenu", "&Help"}};
+    for (const auto& menu : menus) {
+        EXPECT_EQ(Find<QMenu>(*window, menu[0])->title().toStdString(), menu[1]);
+    }
+    struct TItem {
+        const char* Name;
+        QKeySequence Key;
+    } items[] = {
+        {"OpenAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"SaveAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"QuitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"LoadTablesAction", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"ShippedTablesAction", QKeySequence()},
+        {"SolveAction", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"BacktestAction", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"BacktestFolderAction", QKeySequence()},
+        {"GuideAction", QKeySequence(Qt::Key_F1)},
+        {"AboutAction", QKeySequence()},
+    };
+    for (const TItem& item : items) {
+        EXPECT_EQ(ActionOf(*window, item.Name)->shortcut(), item.Key) << item.Name;
+    }
+    EXPECT_EQ(ActionOf(*window, "QuitAction")->shortcutContext(), Qt::ApplicationShortcut);
+    EXPECT_FALSE(Find<QMenu>(*window, "RecentMenu")->isEnabled()); // nothing kept, no settings
+}
+
+// Opened, edited and saved, a UTF-8 and a Latin-1 file with CRLF line
+// ends keep every byte they had; the title marks the edits until saved.
+TEST_F(GuiTest, SavesInTheFormTheFileWasReadAndMarksTheTitle) {
+    WriteData("");
+    const std::string files[] = {"caf\xC3\xA9 \xE2\x82\xAC first\r\n\r\nsecond\r\n",
+                                 "caf\xE9 na\xEFve\xA0first\r\n\r\n\xFFsecond\r\n"};
+    const auto window = Open();
+    for (const std::string& bytes : files) {
+        const std::string path = Dir.Write("case.txt", bytes);
+        window->OpenPath(path);
+        EXPECT_EQ(window->windowTitle().toStdString(), "case.txt - " + Version);
+        Trigger(*window, "SaveAction");
+        EXPECT_EQ(ReadFile(path), bytes);
+
+        TypeAtEndOfFirstLine(*window, "!");
+        EXPECT_TRUE(window->ProblemEdited());
+        EXPECT_EQ(window->windowTitle().toStdString(), "case.txt* - " + Version);
+        Trigger(*window, "SaveAction");
+        std::string edited = bytes;
+        edited.insert(edited.find("\r\n"), "!");
+        EXPECT_EQ(ReadFile(path), edited);
+        EXPECT_FALSE(window->ProblemEdited());
+        EXPECT_EQ(window->windowTitle().toStdString(), "case.txt - " + Version);
+    }
+    // Save As asks where, and the problem is then the new file.
+    const std::string copy = Dir.File("copy.txt");
+    Host.DialogAnswers.push_back(copy);
+    Trigger(*window, "SaveAsAction");
+    ASSERT_EQ(Host.Dialogs.size(), 1u);
+    EXPECT_EQ(Host.Dialogs[0].Title, "Save the problem as");
+    EXPECT_EQ(ReadFile(copy), ReadFile(Dir.File("case.txt")));
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: copy.txt");
+    EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(GuiTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking) {
+    WriteData("Find a five digit number.\r\n");
+    const auto window = Open();
+    TypeAtEndOfFirstLine(*window, " Mine.");
+    Dir.Write("Problem00.txt", "Changed by another program.\n");
+    Host.ConfirmAnswers.push_back(false);
+    Trigger(*window, "SaveAction");
+    ASSERT_EQ(Host.Confirmations.size(), 1u);
+    EXPECT_NE(Host.Confirmations[0].find("has changed on disk"), std::string::npos);
+    EXPECT_EQ(ReadFile(Dir.File("Problem00.txt")), "Changed by another program.\n");
+    EXPECT_TRUE(window->ProblemEdited());
+
+    Host.ConfirmAnswers.push_back(true);
+    Trigger(*window, "SaveAction");
+    EXPECT_EQ(ReadFile(Dir.File("Problem00.txt")), "Find a five digit number. Mine.\r\n");
+    EXPECT_FALSE(window->ProblemEdited());
+}
+
+// Each way of losing the edits asks first; Cancel keeps them and does
+// nothing, Discard goes on without them, Save writes them first.
+TEST_F(GuiTest, OpenDropBacktestAndQuitAskAboutUnsavedEdits) {
+    WriteData(SevenSolutions);
+    const std::string other = Dir.Write("other.txt", NoSolution);
+    const auto window = Open();
+    window->show();
+    const std::function<void()> actions[] = {
+        [&] {
+            Host.DialogAnswers.push_back(other);
+            Click(*window, "OpenBtn");
+        },
+        [&] { DropFiles(*window, Paths({other})); },
+        [&] { Click(*window, "BacktestBtn"); },
+        [&] { Trigger(*window, "QuitAction"); },
+    };
+    const TLines display = Shown(*window, "SentenceDisplayMemo");
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        TypeAtEndOfFirstLine(*window, "x");
+        const TLines edited = Shown(*window, "problem");
+        Host.UnsavedQuestions.clear();
+        actions[i]();
+        ASSERT_EQ(Host.UnsavedQuestions.size(), 1u) << i;
+        EXPECT_NE(Host.UnsavedQuestions[0].find("Problem00.txt"), std::string::npos);
+        EXPECT_EQ(Shown(*window, "problem"), edited) << i;
+        EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: Problem00.txt") << i;
+        EXPECT_EQ(Shown(*window, "SentenceDisplayMemo"), display) << i;
+        EXPECT_TRUE(window->isVisible()) << i;
+        EXPECT_TRUE(window->ProblemEdited()) << i;
+        Host.DialogAnswers.clear();
+    }
+    EXPECT_EQ(ReadFile(Dir.File("Problem00.txt")), SevenSolutions);
+
+    // Discard: the drop goes on, and the edits are gone.
+    Host.UnsavedAnswers.push_back(TUnsavedChoice::Discard);
+    EXPECT_TRUE(DropFiles(*window, Paths({other})));
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: other.txt");
+    EXPECT_FALSE(window->ProblemEdited());
+    EXPECT_EQ(ReadFile(Dir.File("Problem00.txt")), SevenSolutions);
+
+    // Save: written first, then the window closes.
+    TypeAtEndOfFirstLine(*window, "y");
+    Host.UnsavedAnswers.push_back(TUnsavedChoice::Save);
+    Trigger(*window, "QuitAction");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(ReadFile(other).find("is 3,y\r\n"), std::string::npos) << ReadFile(other);
+}
+
+// `tarnwick FILE`: a problem opens as a case, a tables file loads, and the
+// status bar names the tables merged since start.
+TEST_F(GuiTest, AFileNamedAtStartOpensAndTablesAreNamed) {
+    WriteData("Find a five digit number.");
+    const auto window = Open();
+    EXPECT_EQ(StatusText(*window, "TablesStatus"), "Tables: DigitProblemTables.ini");
+    window->OpenPath(Dir.Write("named.txt", SevenSolutions));
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: named.txt");
+    EXPECT_EQ(Shown(*window, "problem"), SplitLines(SevenSolutions));
+    EXPECT_EQ(window->windowTitle().toStdString(), "named.txt - " + Version);
+
+    window->OpenPath(Dir.Write("more.ini", "[Numbers]\nfour=4\n"));
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: named.txt");
+    EXPECT_EQ(StatusText(*window, "TablesStatus"), "Tables: DigitProblemTables.ini + more.ini");
+    Trigger(*window, "ShippedTablesAction");
+    EXPECT_EQ(StatusText(*window, "TablesStatus"), "Tables: DigitProblemTables.ini");
+    EXPECT_LT(window->Form().Numbers.IndexOfName("four"), 0);
+    EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(GuiTest, TheStatusBarSaysTheVerdictOfEverySolve) {
+    WriteData("Find a five digit number in which the first digit is 3, the second digit is 1,\r\n"
+              "the third digit is 1, the fourth digit is 1, the fifth digit is 2.\r\n");
+    const auto window = Open();
+    EXPECT_EQ(StatusText(*window, "VerdictStatus"), "");
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(StatusText(*window, "VerdictStatus"), "Solution: 31112");
+
+    Host.DialogAnswers.push_back(Dir.Write("none.txt", NoSolution));
+    Click(*window, "OpenBtn");
+    EXPECT_EQ(StatusText(*window, "VerdictStatus"), ""); // a new problem, no verdict yet
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(StatusText(*window, "VerdictStatus"), "No number of 5 digits meets every clause");
+
+    Host.DialogAnswers.push_back(
+        Dir.Write("wrong.txt", "Find a five digit number in which the first digit is 3, the "
+                               "second digit is 1, the third digit is 1, the fourth digit is 1, "
+                               "the fifth digit is 2.\r\n// Answer 31113.\r\n"));
+    Click(*window, "OpenBtn");
+    Click(*window, "Solvebtn");
+    const std::string wrong = StatusText(*window, "VerdictStatus");
+    EXPECT_TRUE(wrong.starts_with("Solution: 31112")) << wrong;
+    EXPECT_NE(wrong.find("the file states 31113"), std::string::npos) << wrong;
+    // Never a line of the results display.
+    const TLines& shown = window->Form().SentenceDisplayMemo.Lines;
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), wrong), shown.end());
+}
+
+TEST_F(GuiTest, TheStatusBarSaysAStoppedSearchAndCtrlQStopsThenQuits) {
+    std::ifstream shipped(TARNWICK_SOURCE_DIR "/data/DigitProblemTables.ini", std::ios::binary);
+    Dir.Write("DigitProblemTables.ini", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    Dir.Write("Problem00.txt", "Find a six digit number in which the sum of all the digits is 60.");
+    const auto window = Open();
+    window->ProgressDelay = 0;
+    window->show();
+    std::function<void()> stopWhenSearching = [&] {
+        QProgressDialog* box = ProgressBoxOf(*window);
+        if (box != nullptr && box->labelText() == QStringLiteral("Searching...")) {
+            box->findChild<QPushButton*>()->click();
+            return;
+        }
+        QTimer::singleShot(0, window.get(), stopWhenSearching);
+    };
+    QTimer::singleShot(0, window.get(), stopWhenSearching);
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(StatusText(*window, "VerdictStatus"), "Search stopped");
+
+    // Ctrl+Q with the focus in the progress box: the search stops, then
+    // the window closes.
+    bool pressed = false;
+    std::function<void()> quitWhenSearching = [&] {
+        QProgressDialog* box = ProgressBoxOf(*window);
+        if (box != nullptr && box->isVisible()) {
+            QApplication::setActiveWindow(box);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+            pressed = true;
+            return;
+        }
+        QTimer::singleShot(0, window.get(), quitWhenSearching);
+    };
+    QTimer::singleShot(0, window.get(), quitWhenSearching);
+    Click(*window, "Solvebtn");
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(window->Form().LastResult.Problems.at(0).Stopped);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(GuiTest, OpeningACaseClearsTheBoxesOfTheLastProblem) {
+    WriteData(SevenSolutions);
+    const auto window = Open();
+    window->show();
+    Click(*window, "Solvebtn");
+    auto* pages = Find<QTabWidget>(*window, "PageControl1");
+    pages->setCurrentWidget(Find<QWidget>(*window, "ExplainSheet"));
+    const QString explained = Find<QPlainTextEdit>(*window, "ExplainMemo")->toPlainText();
+    ASSERT_TRUE(explained.contains(QStringLiteral("less than"))) << explained.toStdString();
+    ASSERT_FALSE(Shown(*window, "NameDisplay").empty());
+    pages->setCurrentWidget(Find<QWidget>(*window, "ProblemSheet"));
+
+    Host.DialogAnswers.push_back(Dir.Write("other.txt", "Find a six digit number.\r\n"));
+    Click(*window, "OpenBtn");
+    EXPECT_TRUE(Shown(*window, "NameDisplay").empty());
+    EXPECT_TRUE(Shown(*window, "SentenceDisplayMemo").empty());
+    EXPECT_FALSE(Find<QPlainTextEdit>(*window, "ExplainMemo")
+                     ->toPlainText()
+                     .contains(QStringLiteral("less than")));
+}
+
+// What one window remembers, a second one started on the same settings
+// file has: its size, the folders, the recent files; the last tables file
+// is offered, not loaded.
+TEST_F(GuiTest, SettingsComeBackInASecondWindow) {
+    WriteData(SevenSolutions);
+    TTempDir elsewhere;
+    const std::string problem = elsewhere.Write("mine.txt", NoSolution);
+    const std::string tables = elsewhere.Write("extra.ini", "[Numbers]\nfour=4\n");
+    QSettings store(QString::fromStdString(Dir.File("settings.ini")), QSettings::IniFormat);
+    {
+        TMainWindow first(Dir.Dir(), &Host, &store);
+        first.show();
+        first.resize(1000, 800);
+        QApplication::processEvents();
+        first.OpenPath(problem);
+        first.OpenPath(tables);
+        first.close();
+    }
+    TMainWindow second(Dir.Dir(), &Host, &store);
+    second.show();
+    QApplication::processEvents();
+    EXPECT_EQ(second.size(), QSize(1000, 800));
+    EXPECT_EQ(second.Form().OpenDialog1.InitialDir, elsewhere.Dir());
+    EXPECT_EQ(second.Form().OpenDialog2.InitialDir, elsewhere.Dir());
+    EXPECT_EQ(second.Form().TablesFiles, TLines{Dir.File("DigitProblemTables.ini")});
+    auto* recent = Find<QMenu>(second, "RecentMenu");
+    ASSERT_TRUE(recent->isEnabled());
+    EXPECT_EQ(recent->actions().at(0)->text().toStdString(), problem);
+    QAction* last = ActionOf(second, "LastTablesAction");
+    ASSERT_TRUE(last->isVisible());
+    EXPECT_EQ(last->text().toStdString(), "Load the last tables file: extra.ini");
+    last->trigger();
+    EXPECT_EQ(second.Form().TablesFiles, (TLines{Dir.File("DigitProblemTables.ini"), tables}));
+    recent->actions().at(0)->trigger();
+    EXPECT_EQ(LabelText(second, "ProblemLbl"), "Current problem: mine.txt");
+    EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST_F(GuiTest, ColoursFollowALightAndADarkPalette) {
+    const QPalette light = QApplication::palette();
+    const auto window = Open();
+    auto* memo = Find<QPlainTextEdit>(*window, "Memo1");
+    auto* credit = Find<QLabel>(*window, "StaticText1");
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 255, 221));
+    EXPECT_EQ(credit->palette().color(QPalette::WindowText), light.color(QPalette::Link));
+
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::Link, QColor(0x80, 0xB0, 0xFF));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QColor paper = memo->palette().color(QPalette::Base);
+    const QColor text = memo->palette().color(QPalette::Text);
+    EXPECT_LT(paper.lightness(), 80);
+    EXPECT_GT(text.lightness() - paper.lightness(), 120);
+    EXPECT_GT(paper.red(), paper.blue()); // still a warm paper
+    EXPECT_EQ(credit->palette().color(QPalette::WindowText), QColor(0x80, 0xB0, 0xFF));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+    // A window made under the dark palette starts with it.
+    const auto later = Open();
+    EXPECT_EQ(Find<QPlainTextEdit>(*later, "Memo1")->palette().color(QPalette::Base), paper);
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 255, 221));
+}
+
+TEST_F(GuiTest, AboutGuideFolderBacktestAndCopyDrops) {
+    WriteData(SevenSolutions);
+    const auto window = Open();
+    Trigger(*window, "AboutAction");
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0], AboutText(Dir.Dir() + "guide.html"));
+    EXPECT_NE(Host.Messages[0].find(Version), std::string::npos);
+    EXPECT_NE(Host.Messages[0].find("Licence: "s + Tarnwick::Licence), std::string::npos);
+    EXPECT_NE(Host.Messages[0].find(Dir.Dir() + "guide.html"), std::string::npos);
+    Trigger(*window, "GuideAction");
+    ASSERT_EQ(Host.OpenedUrls.size(), 1u);
+    EXPECT_EQ(QUrl(QString::fromStdString(Host.OpenedUrls[0])).toLocalFile().toStdString(),
+              Dir.Dir() + "guide.html");
+
+    TTempDir folder;
+    folder.Write("a.txt", NoSolution);
+    Host.DialogAnswers.push_back(folder.Dir());
+    Trigger(*window, "BacktestFolderAction");
+    ASSERT_EQ(Host.Dialogs.size(), 1u);
+    EXPECT_EQ(Host.Dialogs[0].Title, "Select a folder to backtest");
+    EXPECT_EQ(Shown(*window, "SentenceDisplayMemo"), TLines{"a.txt  Not Solved"});
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: Problem00.txt");
+    EXPECT_EQ(Shown(*window, "problem"), SplitLines(SevenSolutions));
+
+    // A drop proposed as a move is taken as a copy.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Dir.Write("b.txt", NoSolution)))});
+    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    enter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(400, 300), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: b.txt");
+}
+
+// The program itself: --help and --version answer without a display, and
+// without one the window says so in one line.
+TEST(Program, AnswersHelpAndVersionAndSaysWhenThereIsNoDisplay) {
+    const std::string program = TARNWICK_PROGRAM_DIR "/tarnwick";
+    const std::vector<std::string> noDisplay = {"-u", "DISPLAY",         "-u",   "WAYLAND_DISPLAY",
+                                                "-u", "QT_QPA_PLATFORM", program};
+    const auto run = [&](std::vector<std::string> args) {
+        std::vector<std::string> all = noDisplay;
+        all.insert(all.end(), args.begin(), args.end());
+        return RunProcess("/usr/bin/env", all);
+    };
+    const TRun help = run({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out, GuiUsage());
+    const TRun version = run({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "tarnwick "s + Tarnwick::Version + "\n");
+    const TRun none = run({});
+    EXPECT_EQ(none.Status, 1);
+    EXPECT_EQ(std::count(none.Err.begin(), none.Err.end(), '\n'), 1) << none.Err;
+    EXPECT_TRUE(none.Err.starts_with("tarnwick: no display")) << none.Err;
+    const TRun wrong = run({"--frobnicate"});
+    EXPECT_EQ(wrong.Status, 2);
+    EXPECT_TRUE(wrong.Err.starts_with("tarnwick: unknown option '--frobnicate'")) << wrong.Err;
+    // A display that is named but cannot be opened: one line, no abort.
+    const TRun gone = RunProcess(
+        "/usr/bin/env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "DISPLAY=:97", program});
+    EXPECT_EQ(gone.Status, 1) << gone.Err;
+    EXPECT_NE(gone.Err.find("tarnwick: cannot open the display :97"), std::string::npos)
+        << gone.Err;
+}
+
+TEST(ProgramArguments, ReadsAFileAndLetsQtOptionsThrough) {
+    struct TCase {
+        std::vector<std::string> Args;
+        TProgramArguments::TAction Action;
+        std::optional<std::string> File;
+        std::optional<std::string> Platform;
+    } cases[] = {
+        {{}, TProgramArguments::TAction::Run, {}, {}},
+        {{"a.txt"}, TProgramArguments::TAction::Run, "a.txt", {}},
+        {{"-platform", "offscreen", "t.ini"},
+         TProgramArguments::TAction::Run,
+         "t.ini",
+         "offscreen"},
+        {{"--", "--help"}, TProgramArguments::TAction::Run, "--help", {}},
+        {{"a.txt", "--version"}, TProgramArguments::TAction::Version, {}, {}},
+        {{"-h"}, TProgramArguments::TAction::Help, {}, {}},
+        {{"a.txt", "b.txt"}, TProgramArguments::TAction::UsageError, {}, {}},
+        {{"-style"}, TProgramArguments::TAction::UsageError, {}, {}},
+    };
+    for (const TCase& c : cases) {
+        const TProgramArguments read = ReadProgramArguments(c.Args);
+        EXPECT_EQ(read.Action, c.Action) << c.Args.size();
+        if (c.Action == TProgramArguments::TAction::Run) {
+            EXPECT_EQ(read.File, c.File);
+            EXPECT_EQ(read.Platform, c.Platform);
+        }
+    }
+    const auto env = [](std::map<std::string, std::string> values) {
+        return [values](const char* name) -> const char* {
+            const auto it = values.find(name);
+            return it == values.end() ? nullptr : it->second.c_str();
+        };
+    };
+    EXPECT_FALSE(HasDisplay({}, env({})));
+    EXPECT_FALSE(HasDisplay({}, env({{"DISPLAY", ""}})));
+    EXPECT_TRUE(HasDisplay({}, env({{"DISPLAY", ":0"}})));
+    EXPECT_TRUE(HasDisplay({}, env({{"WAYLAND_DISPLAY", "wayland-0"}})));
+    EXPECT_TRUE(HasDisplay({}, env({{"QT_QPA_PLATFORM", "offscreen"}})));
+    EXPECT_TRUE(HasDisplay(ReadProgramArguments({"-platform", "offscreen"}), env({})));
+}
+
+// Under a German locale Qt's own buttons speak German.
+TEST(QtTranslations, LoadForTheLocaleWhereTheyAreInstalled) {
+    QTranslator german;
+    if (!InstallQtTranslations(german, QLocale(QLocale::German, QLocale::Germany))) {
+        GTEST_SKIP() << "Qt's translations are not installed";
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QTranslator none;
+    EXPECT_FALSE(InstallQtTranslations(none, QLocale(QLocale::Sindhi)));
+}
+
 int main(int argc, char** argv) {
     // Never a real screen, whatever the environment says.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -1254,12 +1752,51 @@ int main(int argc, char** argv) {
 
 #include "test_gui.moc"
 
+// The introduction counts and names the samples of the program directory.
+TEST(Introduction, CountsTheSampleProblemsThatShip) {
+    struct TCase {
+        int Count;
+        const char* Sentence;
+    } cases[] = {
+        {0, "No sample problems come with this copy of the program. "},
+        {1, "One sample problem comes with the program, in the file Problem00.txt beside it. "},
+        {2, "Two sample problems come with the program, in the files Problem00.txt to "
+            "Problem01.txt beside it. "},
+        {15, "Fifteen sample problems come with the program, in the files Problem00.txt to "
+             "Problem14.txt beside it. "},
+    };
+    for (const TCase& c : cases) {
+        TTempDir dir;
+        dir.Write("DigitProblemTables.ini", "");
+        dir.Write("notes.txt", "");
+        for (int i = 0; i < c.Count; ++i) {
+            dir.Write((i < 10 ? "Problem0" : "Problem") + std::to_string(i) + ".txt", "");
+        }
+        const TLines lines = IntroductionLines(SampleProblems(dir.Dir()));
+        const auto said = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.starts_with(c.Sentence);
+        });
+        EXPECT_NE(said, lines.end()) << c.Sentence;
+    }
+    // What ships beside the built program is what the page says.
+    const std::vector<std::string> shipped = SampleProblems(TARNWICK_PROGRAM_DIR);
+    ASSERT_FALSE(shipped.empty());
+    const TLines lines = IntroductionLines(shipped);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& line) {
+                               return line.find("to " + shipped.back() + " beside it") !=
+                                      std::string::npos;
+                           }),
+              lines.end());
+    EXPECT_EQ(lines.front(), "Tarnwick "s + Tarnwick::Version);
+}
+
 // The example problem of the introduction, solved with the shipped tables,
 // gives exactly the number the introduction says it does.
 TEST(Introduction, ItsExampleSolvesToTheNumberItStates) {
     std::string example;
     std::string answer;
-    for (const std::string& line : IntroductionLines()) {
+    for (const std::string& line : IntroductionLines({})) {
         const std::size_t open = line.find("reads: \"");
         const std::size_t here = line.find("(here ");
         if (open != std::string::npos && here != std::string::npos) {

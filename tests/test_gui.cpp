@@ -1487,7 +1487,8 @@ TEST_F(GuiTest, TheStatusBarSaysTheVerdictOfEverySolve) {
 TEST_F(GuiTest, TheStatusBarSaysAStoppedSearchAndCtrlQStopsThenQuits) {
     std::ifstream shipped(TARNWICK_SOURCE_DIR "/data/DigitProblemTables.ini", std::ios::binary);
     Dir.Write("DigitProblemTables.ini", std::string(std::istreambuf_iterator<char>(shipped), {}));
-    Dir.Write("Problem00.txt", "Find a six digit number in which the sum of all the digits is 60.");
+    // A search that goes through every candidate (see the test above).
+    Dir.Write("Problem00.txt", "Find a six digit number. The number is divisible by 1000001.");
     const auto window = Open();
     window->ProgressDelay = 0;
     window->show();

@@ -20,8 +20,8 @@ TStep StepOf(const std::string& stage) {
         stage == "question") {
         return TStep::Split;
     }
-    if (stage == "digit count" || stage == "unneeded" || stage == "digit name" ||
-        stage == "place name" || stage == "letter name") {
+    if (stage == "digit count" || stage == "pronoun" || stage == "unneeded" ||
+        stage == "digit name" || stage == "place name" || stage == "letter name") {
         return TStep::Clean;
     }
     if (stage == "number") {

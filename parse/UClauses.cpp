@@ -2,6 +2,8 @@
 // ClauseVerbs tables.
 #include "parse/UClauses.h"
 
+#include <algorithm>
+
 #include "parse/USentences.h"
 #include "parse/UTextOps.h"
 
@@ -10,6 +12,19 @@ TWordRuns::TWordRuns(const TStringList& list) {
         TEntry entry;
         entry.Text = list.Get(i);
         entry.Words = FoldedWords(entry.Text);
+        entry.Index = i;
+        if (!entry.Words.empty()) {
+            Index[entry.Words.front()].push_back(std::move(entry));
+        }
+    }
+}
+
+TWordRuns::TWordRuns(const std::vector<std::string>& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        TEntry entry;
+        entry.Text = keys[i];
+        entry.Words = FoldedWords(entry.Text);
+        entry.Index = static_cast<int>(i);
         if (!entry.Words.empty()) {
             Index[entry.Words.front()].push_back(std::move(entry));
         }
@@ -40,6 +55,29 @@ const TWordRuns::TEntry* TWordRuns::MatchAt(const std::vector<std::string>& fold
         }
     }
     return best;
+}
+
+std::vector<const TWordRuns::TEntry*> TWordRuns::AllAt(const std::vector<std::string>& folded,
+                                                       std::size_t at) const {
+    std::vector<const TEntry*> all;
+    const auto hit = at < folded.size() ? Index.find(folded[at]) : Index.end();
+    if (hit == Index.end()) {
+        return all;
+    }
+    for (const TEntry& entry : hit->second) {
+        const std::size_t n = entry.Words.size();
+        bool same = at + n <= folded.size();
+        for (std::size_t k = 1; k < n && same; ++k) {
+            same = folded[at + k] == entry.Words[k];
+        }
+        if (same) {
+            all.push_back(&entry);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const TEntry* a, const TEntry* b) {
+        return a->Words.size() > b->Words.size();
+    });
+    return all;
 }
 
 bool TWordRuns::AnyFrom(const std::vector<std::string>& folded, std::size_t from) const {

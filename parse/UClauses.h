@@ -16,16 +16,20 @@ class TWordRuns {
 public:
     TWordRuns() = default;
     explicit TWordRuns(const TStringList& list);
+    explicit TWordRuns(const std::vector<std::string>& keys);
 
     bool Empty() const { return Index.empty(); }
 
     struct TEntry {
         std::vector<std::string> Words; // folded
         std::string Text;
+        int Index = 0; // its place in the list
     };
     // The longest entry that matches the folded words from position at, the
     // first of them on a tie; null when none does.
     const TEntry* MatchAt(const std::vector<std::string>& folded, std::size_t at) const;
+    // Every entry that matches there: the longest first, then in list order.
+    std::vector<const TEntry*> AllAt(const std::vector<std::string>& folded, std::size_t at) const;
     // Whether an entry begins at some position from `from` on.
     bool AnyFrom(const std::vector<std::string>& folded, std::size_t from) const;
 

@@ -16,9 +16,11 @@ void TParseState::CleanSentence(int index) {
     text = ReplacePlaceNames(index, std::move(text));
     text = ReplaceLetterNames(index, std::move(text));
     text = ReplaceDigitNames(index, std::move(text));
+    text = ReplacePronouns(index, std::move(text));
 
     text = StringReplace(text, "she'll", "she will", rfReplaceAll);
     text = StringReplace(text, "he'll", "he will", rfReplaceAll);
 
     RebuildRecord(rec, text, true);
+    NoteNamedDigits(index);
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "parse/UClauses.h"
 #include "parse/UKeyMatcher.h"
 #include "parse/UOpWordKeys.h"
 #include "parse/USentences.h"
@@ -60,6 +61,9 @@ public:
     TStringList PhraseEnds;
     TStringList ListMarkers;
     TStringList Questions;
+    // Optional section of cleaning: first and second person and pronouns,
+    // each item "words=replacement" (the replacement may be empty).
+    TStringList Pronouns;
 
     std::string ProblemText;
     int DigitCount = 0;
@@ -129,6 +133,8 @@ private:
     std::string ReplaceDigitNames(int index, std::string text);
     std::string ReplacePlaceNames(int index, std::string text);
     std::string ReplaceLetterNames(int index, std::string text);
+    std::string ReplacePronouns(int index, std::string text);
+    void NoteNamedDigits(int index);
     void StrikeDigitCount(int index, std::string& text);
     void BringInDigitNames(int count);
     int InferDigitCount(std::vector<std::string>& notes);
@@ -140,4 +146,11 @@ private:
     TWordTable CountTable;
     TWordTable PlaceTable;
     TWordTable HintTable;
+    std::uint64_t PronounsBuilt = ~std::uint64_t{0};
+    TWordRuns PronounRuns;
+    std::vector<bool> PronounAtStart; // by entry: "^", first word only
+    // The digit names of the last cleaned phrase, in order, and its index,
+    // for the pronouns of the phrase after it.
+    std::vector<std::string> NamedBefore;
+    int NamedIn = -2;
 };

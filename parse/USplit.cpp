@@ -412,5 +412,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         }
     }
     ProblemNames.Clear();
+    NamedBefore.clear();
+    NamedIn = -2;
     TableGrowth = 0; // the phrases start afresh
 }

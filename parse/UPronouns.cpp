@@ -1,0 +1,137 @@
+// Cleaning, last of the table steps: first and second person and pronouns,
+// read as the whole number or as the digits the phrase before named. They
+// come after the digit names, so that a DigitNames key written for a
+// wording with "I" or "it" keeps acting on it.
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+
+namespace {
+// A replacement with its tokens filled in from the digits the phrase before
+// named: &THEY all of them, blank between (at least two), &LAST the last
+// one, &SUBJECT the first where this phrase goes on with its sentence.
+// False when the phrase before cannot fill them.
+bool FillTokens(std::string value, const std::vector<std::string>& named, bool sameSentence,
+                std::string& out) {
+    if (Contains(value, "&SUBJECT")) {
+        if (named.empty() || !sameSentence) {
+            return false;
+        }
+        value = StringReplace(value, "&SUBJECT", named.front(), rfReplaceAll);
+    }
+    if (Contains(value, "&THEY")) {
+        if (named.size() < 2) {
+            return false;
+        }
+        std::string list = named.front();
+        for (std::size_t i = 1; i < named.size(); ++i) {
+            list += " " + named[i];
+        }
+        value = StringReplace(value, "&THEY", list, rfReplaceAll);
+    }
+    if (Contains(value, "&LAST")) {
+        if (named.empty()) {
+            return false;
+        }
+        value = StringReplace(value, "&LAST", named.back(), rfReplaceAll);
+    }
+    out = std::move(value);
+    return true;
+}
+} // namespace
+
+std::string TParseState::ReplacePronouns(int index, std::string text) {
+    if (Pronouns.Empty()) {
+        return text;
+    }
+    if (PronounsBuilt != Pronouns.Generation()) {
+        std::vector<std::string> keys;
+        keys.reserve(static_cast<std::size_t>(Pronouns.Count()));
+        PronounAtStart.assign(static_cast<std::size_t>(Pronouns.Count()), false);
+        for (int i = 0; i < Pronouns.Count(); ++i) {
+            std::string key = Pronouns.Names(i);
+            if (key.starts_with("^")) {
+                key.erase(0, 1);
+                PronounAtStart[static_cast<std::size_t>(i)] = true;
+            }
+            keys.push_back(std::move(key));
+        }
+        PronounRuns = TWordRuns(keys);
+        PronounsBuilt = Pronouns.Generation();
+    }
+    struct TWord {
+        std::size_t Begin, End;
+    };
+    std::vector<TWord> words;
+    std::vector<std::string> folded;
+    TWordScanner scanner(text, WordDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        const auto begin = static_cast<std::size_t>(word.data() - text.data());
+        words.push_back({begin, begin + word.size()});
+        folded.push_back(LowerCase(word));
+    }
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    std::string out;
+    std::size_t from = 0;
+    std::size_t grown = text.size();
+    // The phrase before is the last one cleaned; it ends its sentence at a
+    // mark other than a comma.
+    const bool namedJustBefore = NamedIn + 1 == index;
+    const std::vector<std::string> none;
+    const std::vector<std::string>& named = namedJustBefore ? NamedBefore : none;
+    const std::string& before =
+        index > 0 ? Sentences[static_cast<std::size_t>(index - 1)].RawText : std::string();
+    const bool sameSentence = !before.empty() && (before.back() == ',' || before.back() == ' ');
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        // The longest entry that may stand here ("^": only first in the
+        // phrase) and that the phrase before can fill; of the same length,
+        // the first in the list.
+        const TWordRuns::TEntry* entry = nullptr;
+        std::string value;
+        for (const TWordRuns::TEntry* e : PronounRuns.AllAt(folded, i)) {
+            if ((i == 0 || !PronounAtStart[static_cast<std::size_t>(e->Index)]) &&
+                FillTokens(Pronouns.ValueFromIndex(e->Index), named, sameSentence, value)) {
+                entry = e;
+                break;
+            }
+        }
+        if (entry == nullptr) {
+            continue;
+        }
+        const std::size_t last = i + entry->Words.size() - 1;
+        const std::size_t begin = words[i].Begin;
+        const std::size_t end = words[last].End;
+        rec.Explain.push_back({"pronoun", text.substr(begin, end - begin), value});
+        const std::size_t before = grown;
+        grown = grown - (end - begin) + value.size();
+        AddTableGrowth(index, before, grown, "Pronouns");
+        out.append(text, from, begin - from).append(value);
+        from = end;
+        i = last;
+    }
+    if (from == 0) {
+        return text;
+    }
+    out.append(text, from);
+    return out;
+}
+
+void TParseState::NoteNamedDigits(int index) {
+    if (Pronouns.Empty()) {
+        return;
+    }
+    const TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    std::vector<std::string> named;
+    for (int i = 0; i < rec.Words.Count(); ++i) {
+        const std::string& word = rec.Words.Get(i);
+        for (std::size_t k = 1; k < DigitVarNames.size(); ++k) {
+            if (!DigitVarNames[k].empty() && word == DigitVarNames[k]) {
+                named.push_back(word);
+                break;
+            }
+        }
+    }
+    NamedBefore = std::move(named);
+    NamedIn = index;
+}

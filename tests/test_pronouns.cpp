@@ -1,0 +1,123 @@
+// First and second person and pronouns in cleaning: the number that speaks
+// or is spoken to, "it", and the digits "they" and "which" point back to.
+#include <gtest/gtest.h>
+
+#include "UScriptedHost.h"
+#include "UTempDir.h"
+#include "UTestText.h"
+#include "commands/UForm1.h"
+
+namespace {
+
+const std::string Base = "[FirstWords]\nfind=\n"
+                         "[UnNeeded]\ndigits=\ndigit=\nand=\nalso=\n"
+                         "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nnumber is=all digits is\n"
+                         "[DigitCount]\nfind a three digit number=3\n"
+                         "[Numbers]\nodd=1\n"
+                         "[OpWords]\nall digits is &N=#num(AA, BB, CC) = &N\n"
+                         "sum &V &V is &N=&V + &V = &N\n&V is &N more than &V=&V = &V + &N\n"
+                         "&V is=&V =\n";
+
+const std::string Pronouns = "[Pronouns]\ni am=all digits is\nme=all digits\nyour=\n"
+                             "^it is=&SUBJECT is\nit is=all digits is\n"
+                             "together they make=sum &THEY is\n^which is=&LAST is\n";
+
+// A problem whose last phrase needs the Pronouns section, and the equation
+// it gives with and without it.
+struct TCase {
+    const char* Title;
+    TLines Lines;
+    std::string With;
+    std::string Without;
+    TLines Entries; // the pronoun entries of the last phrase
+};
+
+const TCase Cases[] = {
+    {"the number speaks",
+     {"Find a three digit number.", "I am 345."},
+     "#num(AA,BB,CC) = 345 ",
+     "I am 345 ",
+     {"I am -> all digits is"}},
+    {"the number is spoken to",
+     {"Find a three digit number.", "Your number is 345."},
+     "#num(AA,BB,CC) = 345 ",
+     "Your #num(AA,BB,CC) = 345 ",
+     {"Your -> "}},
+    {"it opens a sentence: the number",
+     {"Find a three digit number.", "First digit is 3.", "It is 345."},
+     "#num(AA,BB,CC) = 345 ",
+     "It is 345 ",
+     {"It is -> all digits is"}},
+    {"it goes on with a clause about a digit: that digit",
+     {"Find a three digit number.", "Second digit is 3 more than first,", "it is 7."},
+     "BB = 7 ",
+     "it is 7 ",
+     {"it is -> BB is"}},
+    {"they: the digits the phrase before named",
+     {"Find a three digit number.", "First and third digits are odd.", "Together they make 8."},
+     "AA + CC = 8 ",
+     "Together they make 8 ",
+     {"Together they make -> sum AA CC is"}},
+    {"which: the last digit the phrase before named",
+     {"Find a three digit number.", "First digit is 1 more than second,",
+      "which is 4."},
+     "BB = 4 ",
+     "which is 4 ",
+     {"which is -> BB is"}},
+    {"they after a phrase that named no digits is left alone",
+     {"Find a three digit number.", "Number is 345.", "Together they make 8."},
+     "Together they make 8 ",
+     "Together they make 8 ",
+     {}},
+    {"which inside a phrase is left alone",
+     {"Find a three digit number.", "First digit is 3,", "second which is 4."},
+     "BB which is 4 ",
+     "BB which is 4 ",
+     {}},
+};
+
+struct TParsed {
+    std::string WorkText;
+    TLines Entries;
+};
+
+TParsed ParseLast(const std::string& tables, const TLines& lines) {
+    TScriptedHost host;
+    TTempDir dir;
+    TForm1 form(host, dir.Dir());
+    form.TablesLoaded = form.LoadTables(dir.Write("tables.ini", tables));
+    form.problem.Lines = lines;
+    EXPECT_TRUE(form.ParseProblem());
+    TParsed parsed;
+    parsed.WorkText = form.Sentences.back().WorkText;
+    for (const TExplainEntry& e : form.Sentences.back().Explain) {
+        if (e.Stage == "pronoun") {
+            parsed.Entries.push_back(e.Key + " -> " + e.Value);
+        }
+    }
+    return parsed;
+}
+} // namespace
+
+TEST(Pronouns, ReadPersonAndPronounsAsTheNumberOrTheDigitsNamedBefore) {
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Title);
+        const TParsed with = ParseLast(Base + Pronouns, c.Lines);
+        EXPECT_EQ(with.WorkText, c.With);
+        EXPECT_EQ(with.Entries, c.Entries);
+        const TParsed without = ParseLast(Base, c.Lines);
+        EXPECT_EQ(without.WorkText, c.Without);
+        EXPECT_TRUE(without.Entries.empty());
+    }
+}
+
+TEST(Pronouns, LongerEntriesWinAndAnEmptyReplacementStrikes) {
+    const std::string tables = Base + "[Pronouns]\nit=all digits\nit is=all digits is\n"
+                                      "i am thinking of=\n";
+    EXPECT_EQ(ParseLast(tables, {"Find a three digit number.", "It is 345."}).WorkText,
+              "#num(AA,BB,CC) = 345 ");
+    const TParsed struck =
+        ParseLast(tables, {"Find a three digit number.", "First digit I am thinking of is 3."});
+    EXPECT_EQ(struck.WorkText, "AA = 3 ");
+    EXPECT_EQ(struck.Entries, TLines{"I am thinking of -> "});
+}

@@ -50,6 +50,9 @@ public:
     std::string HomeUrl;
 
     TSearchMode SearchMode = TSearchMode::Compiled;
+    // How many workers the backtest runs its files on: 0 for one per core,
+    // 1 for the files one by one on this form.
+    int BacktestWorkers = 0;
 
     // --- handlers; a fault inside one is shown in a message box and ends it
     void FormCreate();
@@ -158,6 +161,19 @@ private:
         std::int64_t Total = 0;
     };
     std::optional<TBacktestStep> BacktestStep;
+    // One file of the backtest, names[index] of dir, on this form; false
+    // when the backtest ends there. A fault passes on.
+    bool BacktestFile(const std::string& dir, const std::vector<std::string>& names,
+                      std::size_t index, TCommandResult& result);
+    // The result line of the file that result.Problems ends with; false when
+    // the backtest ends there.
+    bool BacktestFileDone(const std::string& name, TCommandResult& result);
+    // The backtest of every file, each read and solved by a worker per core
+    // on a copy of this form's state, the lines and results taken in file
+    // order exactly as one by one; false, having done nothing, when the
+    // files must be taken here one by one.
+    bool BacktestInParallel(const std::string& dir, const std::vector<std::string>& names,
+                            TCommandResult& result);
     // How many numbers the search looks for past those it lists.
     int SearchLookPast = 0;
 

@@ -191,6 +191,36 @@ TCommandResult TForm1::BacktestBtnClick() {
     return BacktestFolder(ProgramDir());
 }
 
+bool TForm1::BacktestFile(const std::string& dir, const std::vector<std::string>& names,
+                          std::size_t index, TCommandResult& result) {
+    const std::string& name = names[index];
+    const TKeep<std::optional<TBacktestStep>> step(
+        BacktestStep, TBacktestStep{ShownName(name), static_cast<std::int64_t>(index),
+                                    static_cast<std::int64_t>(names.size())});
+    if (!SearchProgress(0, 1)) {
+        SentenceDisplayMemo.Lines.push_back("Backtest stopped at " + ShownName(name));
+        result.Stopped = true;
+        return false;
+    }
+    result.Problems.emplace_back().Name = name;
+    // An entry that cannot be read raises here and ends the batch.
+    LoadProblem(dir + name);
+    result.Problems.back() = ParseAndSolve();
+    return BacktestFileDone(name, result);
+}
+
+bool TForm1::BacktestFileDone(const std::string& name, TCommandResult& result) {
+    if (result.Problems.back().Stopped) {
+        // Stopped, the file is neither solved nor not: it was not finished.
+        SentenceDisplayMemo.Lines.push_back("Backtest stopped at " + ShownName(name));
+        result.Stopped = true;
+        return false;
+    }
+    SentenceDisplayMemo.Lines.push_back(ShownName(name) + "  " +
+                                        result.Problems.back().VerdictText());
+    return true;
+}
+
 TCommandResult TForm1::BacktestFolder(const std::string& folder) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     // The open problem is open again when the backtest ends, however it
@@ -210,29 +240,13 @@ TCommandResult TForm1::BacktestFolder(const std::string& folder) {
                                                 ShownName(ShownDirectory(dir)));
         }
         const TKeep<bool> all(AllSolutionsWhenAnswerStated, true);
-        const auto total = static_cast<std::int64_t>(names.size());
-        for (std::int64_t i = 0; i < total; ++i) {
-            const std::string& name = names[static_cast<std::size_t>(i)];
-            const TKeep<std::optional<TBacktestStep>> step(
-                BacktestStep, TBacktestStep{ShownName(name), i, total});
-            if (!SearchProgress(0, 1)) {
-                SentenceDisplayMemo.Lines.push_back("Backtest stopped at " + ShownName(name));
-                result.Stopped = true;
+        if (BacktestInParallel(dir, names, result)) {
+            return;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!BacktestFile(dir, names, i, result)) {
                 break;
             }
-            result.Problems.emplace_back().Name = name;
-            // An entry that cannot be read raises here and ends the batch.
-            LoadProblem(dir + name);
-            result.Problems.back() = ParseAndSolve();
-            if (result.Problems.back().Stopped) {
-                // Stopped, the file is neither solved nor not: it was not
-                // finished.
-                SentenceDisplayMemo.Lines.push_back("Backtest stopped at " + ShownName(name));
-                result.Stopped = true;
-                break;
-            }
-            SentenceDisplayMemo.Lines.push_back(ShownName(name) + "  " +
-                                                result.Problems.back().VerdictText());
         }
     });
     if (!result.Problems.empty()) {

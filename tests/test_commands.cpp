@@ -276,6 +276,63 @@ TEST(Backtest, StoppedBetweenFilesEndsWithALineSayingSo) {
     EXPECT_EQ(host.ProgressTasks.at(1), "Backtesting " + second);
 }
 
+// On a worker per core the backtest lists, judges and stops exactly as it
+// does one file after another: the shipped tables and samples, problems of
+// every outcome, and an entry that cannot be read, which ends the batch.
+TEST(Backtest, OnEveryCoreItListsExactlyWhatItListsOneByOne) {
+    TTempDir dir;
+    const std::string data = std::string(TARNWICK_SOURCE_DIR) + "/data/";
+    dir.Write("DigitProblemTables.ini", ReadWholeFile(data + "DigitProblemTables.ini"));
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().extension() == ".txt") {
+            const std::string name = entry.path().filename().string();
+            const std::string text = ReadWholeFile(entry.path().string());
+            dir.Write(name, text);
+            dir.Write("copy of " + name, text);
+        }
+    }
+    dir.Write("a count stated nowhere.txt", "The first digit is 4.\n");
+    dir.Write("an unknown name.txt", "Find a five digit number. Q is the first digit.\n");
+    dir.Write("no solution.txt", "Find a six digit number whose digits add up to 60.\n");
+    struct TRun {
+        TLines Lines;
+        TLines Results;
+        std::string Fault;
+        TLines Messages;
+        TLines LastFound;
+        int DigitCount;
+        bool operator==(const TRun&) const = default;
+    };
+    const auto run = [&](int workers, bool withUnreadable) {
+        const std::string unreadable = dir.Dir() + "m unreadable.txt";
+        if (withUnreadable) {
+            std::filesystem::create_directory(unreadable);
+        } else {
+            std::filesystem::remove(unreadable);
+        }
+        TScriptedHost host;
+        TForm1 form(host, dir.Dir());
+        form.FormCreate();
+        form.BacktestWorkers = workers;
+        const TCommandResult result = form.BacktestBtnClick();
+        TRun r{form.SentenceDisplayMemo.Lines, {}, result.Fault, host.Messages,
+               form.LastSearch.SolutionDigits, form.DigitCount};
+        for (const TProblemResult& problem : result.Problems) {
+            r.Results.push_back(problem.Name + ": " + problem.VerdictText() + " " + problem.Fault);
+        }
+        return r;
+    };
+    for (const bool withUnreadable : {false, true}) {
+        SCOPED_TRACE(withUnreadable ? "with an unreadable entry" : "every entry readable");
+        const TRun alone = run(1, withUnreadable);
+        EXPECT_GT(alone.Results.size(), 10u);
+        EXPECT_EQ(alone.Fault.empty(), !withUnreadable);
+        for (const int workers : {2, 8}) {
+            EXPECT_EQ(run(workers, withUnreadable), alone) << workers << " workers";
+        }
+    }
+}
+
 // --- answers a problem states
 
 // Five digits pinned down by five phrases: 23234 is the one solution.

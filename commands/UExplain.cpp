@@ -21,7 +21,8 @@ TStep StepOf(const std::string& stage) {
         return TStep::Split;
     }
     if (stage == "digit count" || stage == "pronoun" || stage == "unneeded" ||
-        stage == "digit name" || stage == "place name" || stage == "letter name") {
+        stage == "digit name" || stage == "place name" || stage == "letter name" ||
+        stage == "symbols") {
         return TStep::Clean;
     }
     if (stage == "number") {

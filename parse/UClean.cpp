@@ -11,6 +11,7 @@ void TParseState::CleanSentence(int index) {
     if (!text.empty() && WordDelimiters.Has(text.back())) {
         text.pop_back();
     }
+    text = SetSymbolsApart(index, std::move(text));
     StrikeDigitCount(index, text);
     text = Trim(StrikeUnNeeded(index, std::move(text)));
     text = ReplacePlaceNames(index, std::move(text));

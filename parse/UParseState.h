@@ -44,6 +44,10 @@ public:
     // (see TOpWordKeys), with every &SUMALL of a value expanded.
     bool OpWordsLongestFirst = false;
     TOpWordKeys OpWordKeys;
+    // Whether cleaning sets the arithmetic symbols apart from the numbers
+    // and words they touch ("3+4=the tens digit"), as the Matching section
+    // says (see SetSymbolsApart).
+    bool SymbolsApart = false;
     // Optional: runs of capitals whose letters may name the digits (the
     // value: the words put before the digits of a word of several letters),
     // and one-letter words that are also English words (the value: the
@@ -135,6 +139,7 @@ private:
     std::string ReplaceLetterNames(int index, std::string text);
     std::string ReplacePronouns(int index, std::string text);
     void NoteNamedDigits(int index);
+    std::string SetSymbolsApart(int index, std::string text);
     void StrikeDigitCount(int index, std::string& text);
     void BringInDigitNames(int count);
     int InferDigitCount(std::vector<std::string>& notes);

@@ -42,12 +42,21 @@ bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list
 // "OpWords=longest first" or "OpWords=file order". A file without the
 // entry leaves the order as it was; any other value is no order we know,
 // and is passed over like an unknown section.
-void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst) {
+//
+// "Symbols=apart" or "Symbols=in words" says whether arithmetic symbols
+// stand apart from what they touch (see TParseState::SymbolsApart).
+void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsApart) {
     const std::string order = LowerCase(Trim(ini.ReadValue("Matching", "OpWords")));
     if (order == "longest first") {
         opWordsLongestFirst = true;
     } else if (order == "file order") {
         opWordsLongestFirst = false;
+    }
+    const std::string symbols = LowerCase(Trim(ini.ReadValue("Matching", "Symbols")));
+    if (symbols == "apart") {
+        symbolsApart = true;
+    } else if (symbols == "in words") {
+        symbolsApart = false;
     }
 }
 } // namespace
@@ -81,7 +90,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
     MergeNameValues(ini, "CountHints", CountHints, true, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
-    ReadMatching(ini, OpWordsLongestFirst);
+    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart);
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
     ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);
     ReadKeyList(ini, "Questions", Questions, false, true);

@@ -309,3 +309,33 @@ TEST(ParseProblem, ShippedTablesReadTermsProductsAndFormedNumbers) {
     EXPECT_EQ(Equations(tables, {"The first digit is 4, and 3 is the second digit."}).size(), 2u);
 }
 } // namespace
+
+namespace {
+TEST(ParseProblem, SymbolsSetApartFromTheWordsTheyTouch) {
+    const std::string tables = "[UnNeeded]\nthe=\n$=\n"
+                               "[DigitCount]\ntwo digits=2\n"
+                               "[DigitNames]\nfirst=AA\nsecond=BB\n"
+                               "[OpWords]\n&V digit=&V\n&N / &N of &V=( &V * &N1 / &N2 )\n"
+                               "equals=is\n&V is=&V =\n&N + &N is=&N + &N =\n";
+    const std::string apart = "[Matching]\nSymbols=apart\n";
+    const struct {
+        const char* Phrase;
+        std::string Without;
+        std::string With;
+    } cases[] = {
+        {"3+4=the first digit.", "3+4=the AA ", "3 + 4 = AA "},
+        {"The second digit is 2/3 of the first digit.", "BB = 2/3 of AA ", "BB = ( AA * 2 / 3 ) "},
+        {"The first digit is $4$.", "AA = 4$ ", "AA = 4 "},
+        {"The first digit<=3.", "AA<=3 ", "AA <= 3 "},
+        {"The first digit is 3 + 4.", "AA = 3 + 4 ", "AA = 3 + 4 "}, // already apart
+    };
+    const auto last = [](const std::string& tablesText, const std::string& phrase) {
+        return Equations(tablesText, {"It has two digits.", phrase}).back();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Phrase);
+        EXPECT_EQ(last(tables, c.Phrase), c.Without);
+        EXPECT_EQ(last(tables + apart, c.Phrase), c.With);
+    }
+}
+} // namespace

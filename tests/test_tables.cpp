@@ -131,6 +131,12 @@ TEST(LoadTables, MatchingSaysHowOpWordsTakeTurns) {
         state.LoadTablesContent(load.Content);
         EXPECT_EQ(state.OpWordsLongestFirst, load.LongestFirst);
     }
+    EXPECT_FALSE(state.SymbolsApart);
+    state.LoadTablesContent("[Matching]\nSymbols=apart\n");
+    EXPECT_TRUE(state.SymbolsApart);
+    EXPECT_FALSE(state.OpWordsLongestFirst); // each key of the section on its own
+    state.LoadTablesContent("[Matching]\nSymbols=in words\n");
+    EXPECT_FALSE(state.SymbolsApart);
 }
 
 TEST(LoadTables, FilesWithoutUsableSectionsChangeNothing) {

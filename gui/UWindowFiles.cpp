@@ -3,12 +3,17 @@
 // and what the settings remember of files and folders.
 #include "gui/UMainWindow.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "commands/UShownName.h"
 #include "gui/UQtText.h"
+#include "gui/UTextBoxes.h"
 
 namespace {
 std::string FolderOf(const std::string& path) {
@@ -18,6 +23,11 @@ std::string FolderOf(const std::string& path) {
 
 bool EndsWithIni(const std::string& path) {
     return QString::fromStdString(path).endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+}
+
+// Whether typed text holds a character that a Latin-1 file cannot hold.
+bool BeyondLatin1(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
 }
 
 // Save, Discard and Cancel, Save the default and Escape for Cancel.
@@ -69,6 +79,22 @@ bool TMainWindow::SettleUnsavedEdits() {
 }
 
 bool TMainWindow::SaveTo(const std::string& path) {
+    // A file read as Latin-1 holds one byte a character; a character typed
+    // beyond them would go in as UTF-8 bytes among Latin-1 ones, and the
+    // file would read back garbled. Asked first, the whole file becomes
+    // UTF-8 instead.
+    if (ShownProblem.Form == TTextForm::Latin1 && BeyondLatin1(problem->toPlainText())) {
+        if (!Confirm("The problem holds characters that its Latin-1 file cannot hold.\n\n"
+                     "OK: save it as UTF-8.\nCancel: do not save.")) {
+            return false;
+        }
+        TBoxState asUtf8 = ShownProblem;
+        asUtf8.Form = TTextForm::Utf8;
+        Form1.problem.Lines = LinesOf(*problem, asUtf8);
+        ShownProblem.Lines = Form1.problem.Lines;
+        ShownProblem.Form = TTextForm::Utf8;
+        problem->document()->setModified(false);
+    }
     bool saved = false;
     RunHandler([this, &path, &saved] { saved = Form1.SaveProblem(path); });
     if (saved) {

@@ -1370,6 +1370,28 @@ TEST_F(GuiTest, SavesInTheFormTheFileWasReadAndMarksTheTitle) {
     EXPECT_TRUE(Host.Messages.empty());
 }
 
+// A character typed into a Latin-1 file that Latin-1 cannot hold: the
+// file is saved as UTF-8 once the user agrees, never as mixed bytes.
+TEST_F(GuiTest, TextBeyondLatin1IsSavedAsUtf8OnlyWhenAgreed) {
+    WriteData("");
+    const std::string path = Dir.Write("latin.txt", "Caf\xE9\r\n");
+    const auto window = Open();
+    window->OpenPath(path);
+    TypeAtEndOfFirstLine(*window, ""); // the cursor after "Caf\xE9"
+    TypeText(*Find<QPlainTextEdit>(*window, "problem"), QString::fromUtf8(" \u0153"));
+    Host.ConfirmAnswers.push_back(false);
+    Trigger(*window, "SaveAction");
+    ASSERT_EQ(Host.Confirmations.size(), 1u);
+    EXPECT_EQ(Host.Confirmations[0], "The problem holds characters that its Latin-1 file cannot "
+                                     "hold.\n\nOK: save it as UTF-8.\nCancel: do not save.");
+    EXPECT_EQ(ReadFile(path), "Caf\xE9\r\n");
+    EXPECT_TRUE(window->ProblemEdited());
+    Trigger(*window, "SaveAction");
+    EXPECT_EQ(ReadFile(path), "Caf\xC3\xA9 \xC5\x93\r\n");
+    EXPECT_FALSE(window->ProblemEdited());
+    EXPECT_EQ(window->Form().problem.Lines, TLines{"Caf\xC3\xA9 \xC5\x93"});
+}
+
 TEST_F(GuiTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking) {
     WriteData("Find a five digit number.\r\n");
     const auto window = Open();

@@ -119,6 +119,57 @@ bool StrikeWord(std::string& text, std::string& folded, const std::string& w,
     }
     return text.size() != before;
 }
+
+// The same entry as whole words. With oneBlank it goes with the blank
+// after it (or the one before it, at the end), so one blank stays where it
+// stood; without, the blanks around it stay, as the rules above leave
+// them. A phrase that is nothing but the entry keeps it.
+bool StrikeWholeWord(std::string& text, std::string& folded, const std::string& w, bool oneBlank,
+                     TChangedPlaces& changed) {
+    const std::size_t n = w.size();
+    if (n == 0 || folded.size() <= n) {
+        return false;
+    }
+    std::string newText;
+    std::string newFolded;
+    std::size_t from = 0;
+    bool struck = false;
+    for (std::size_t at = folded.find(w); at != std::string::npos;) {
+        const bool starts = at == 0 || folded[at - 1] == ' ';
+        const bool ends = at + n == folded.size() || folded[at + n] == ' ';
+        if (!starts || !ends) {
+            at = folded.find(w, at + 1);
+            continue;
+        }
+        std::size_t begin = at;
+        std::size_t end = at + n;
+        if (end == folded.size()) {
+            if (begin > from) {
+                --begin; // the last word goes with the blank before it
+            }
+        } else if (oneBlank) {
+            ++end;
+        }
+        if (!struck) {
+            newText.reserve(text.size());
+            newFolded.reserve(text.size());
+            struck = true;
+        }
+        newText.append(text, from, begin - from);
+        newFolded.append(folded, from, begin - from);
+        changed.Add(newText.size(), newText.size());
+        from = end;
+        at = folded.find(w, end);
+    }
+    if (!struck) {
+        return false;
+    }
+    newText.append(text, from);
+    newFolded.append(folded, from);
+    text = std::move(newText);
+    folded = std::move(newFolded);
+    return true;
+}
 } // namespace
 
 const TParseState::TFoldedKeys& TParseState::FoldedKeys(TFoldedKeys& keys, const TStringList& list,
@@ -147,8 +198,20 @@ const TParseState::TFoldedKeys& TParseState::FoldedKeys(TFoldedKeys& keys, const
 
 std::string TParseState::StrikeUnNeeded(int index, std::string text) {
     TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
-    // Unneeded words match on characters: an entry also eats the start of a
-    // longer word, which the tables are written to live with.
+    // Unneeded words match on characters unless the tables ask for whole
+    // words: an entry then also eats the start of a longer word, which old
+    // tables are written to live with.
+    if (PlainCleaning && UnNeededWholeWords) {
+        std::string folded = LowerCase(text);
+        TChangedPlaces unused;
+        for (int i = 0; i < UnNeeded.Count(); ++i) {
+            if (StrikeWholeWord(text, folded, LowerCase(UnNeeded.Get(i)), UnNeededOneBlank,
+                                unused)) {
+                rec.Explain.push_back({"unneeded", UnNeeded.Get(i), ""});
+            }
+        }
+        return text;
+    }
     if (PlainCleaning) {
         for (int i = 0; i < UnNeeded.Count(); ++i) {
             const std::string& w = UnNeeded.Get(i);
@@ -180,7 +243,9 @@ std::string TParseState::StrikeUnNeeded(int index, std::string text) {
     TChangedPlaces changed;
     for (int id = 0; queue.Next(id);) {
         changed.Clear();
-        if (StrikeWord(text, folded, keys.Keys[static_cast<std::size_t>(id)], changed)) {
+        const std::string& w = keys.Keys[static_cast<std::size_t>(id)];
+        if (UnNeededWholeWords ? StrikeWholeWord(text, folded, w, UnNeededOneBlank, changed)
+                               : StrikeWord(text, folded, w, changed)) {
             rec.Explain.push_back({"unneeded", UnNeeded.Get(id), ""});
         }
         if (!changed.Empty()) {

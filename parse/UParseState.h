@@ -43,6 +43,11 @@ public:
     // says: false, in file order; true, the longest key that occurs first
     // (see TOpWordKeys), with every &SUMALL of a value expanded.
     bool OpWordsLongestFirst = false;
+    // How UnNeeded entries match, as the Matching section says: on the
+    // first letters of a word, or on whole words only; and whether a struck
+    // word leaves one blank or the blanks around it.
+    bool UnNeededWholeWords = false;
+    bool UnNeededOneBlank = false;
     TOpWordKeys OpWordKeys;
     // Whether cleaning sets the arithmetic symbols apart from the numbers
     // and words they touch ("3+4=the tens digit"), as the Matching section

@@ -59,6 +59,24 @@ void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsA
         symbolsApart = false;
     }
 }
+
+// "UnNeeded=whole words" strikes an UnNeeded entry only where it stands as
+// whole words, and leaves one blank where it stood; "whole words, blanks
+// kept" leaves the blanks around it as the first-letter matching does;
+// "first letters" is the matching of a file without the entry.
+void ReadUnNeededMatching(const TIniFile& ini, bool& wholeWords, bool& oneBlank) {
+    const std::string how = LowerCase(Trim(ini.ReadValue("Matching", "UnNeeded")));
+    if (how == "whole words") {
+        wholeWords = true;
+        oneBlank = true;
+    } else if (how == "whole words, blanks kept") {
+        wholeWords = true;
+        oneBlank = false;
+    } else if (how == "first letters") {
+        wholeWords = false;
+        oneBlank = false;
+    }
+}
 } // namespace
 
 TParseState::TParseState() = default;
@@ -91,6 +109,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "CountHints", CountHints, true, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
     ReadMatching(ini, OpWordsLongestFirst, SymbolsApart);
+    ReadUnNeededMatching(ini, UnNeededWholeWords, UnNeededOneBlank);
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
     ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);
     ReadKeyList(ini, "Questions", Questions, false, true);

@@ -187,8 +187,10 @@ TEST(CleanSentence, GivesWhatEveryKeyOverEveryPhraseGives) {
         }
         return s;
     };
-    for (int round = 0; round < 400; ++round) {
-        std::string tables = "[UnNeeded]\n";
+    const char* const matchings[] = {"", "[Matching]\nUnNeeded=whole words\n",
+                                     "[Matching]\nUnNeeded=whole words, blanks kept\n"};
+    for (int round = 0; round < 600; ++round) {
+        std::string tables = matchings[round % 3] + std::string("[UnNeeded]\n");
         for (int k = 0, n = 1 + static_cast<int>(next(6)); k < n; ++k) {
             tables += draw(1 + next(3), "abAB ") + "=\n";
         }
@@ -201,6 +203,42 @@ TEST(CleanSentence, GivesWhatEveryKeyOverEveryPhraseGives) {
         for (int p = 0; p < 5; ++p) {
             ExpectSameClean(state, draw(next(24), "abcAB  "), tables);
         }
+    }
+}
+
+// --- unneeded words as whole words -----------------------------------------
+
+// Each of these is cut wrong by the first-letter matching of old; the
+// Matching entry makes an entry strike whole words only. The DigitNames
+// keys show the blanks a struck word leaves: one, or those around it.
+TEST(CleanSentence, UnNeededStrikesWholeWordsWhereTheTablesSaySo) {
+    const std::string entries = "[UnNeeded]\nmy=\nits=\nof the=\nthe=\nab=\n"
+                                "[DigitNames]\nnone digits=ONE\nnone  digits=TWO\n";
+    const struct {
+        const char* Line;
+        std::string Letters, WholeOneBlank, WholeBlanksKept; // the words after cleaning
+    } cases[] = {
+        {"my mystery is itself they", "stery is elf y", "mystery is itself they",
+         "mystery is itself they"},
+        {"None of the digits is the", "TWO is", "ONE is", "TWO is"},
+        {"the", "the", "the", "the"},
+        {"x abab", "x", "x abab", "x abab"},
+        {"ab x ab", "x", "x", "x"},
+    };
+    const auto cleaned = [&](const std::string& matching, const char* line) {
+        TParseState state;
+        state.LoadTablesContent(matching + entries);
+        state.SplitSentences({line});
+        state.CleanSentence(0);
+        return Trim(state.Sentences[0].WorkText);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(cleaned("", c.Line), c.Letters);
+        EXPECT_EQ(cleaned("[Matching]\nUnNeeded=first letters\n", c.Line), c.Letters);
+        EXPECT_EQ(cleaned("[Matching]\nUnNeeded=whole words\n", c.Line), c.WholeOneBlank);
+        EXPECT_EQ(cleaned("[Matching]\nUnNeeded=whole words, blanks kept\n", c.Line),
+                  c.WholeBlanksKept);
     }
 }
 

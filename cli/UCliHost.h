@@ -1,6 +1,7 @@
 // TCliHost: the window stand-in of the command line. Message boxes become
 // lines on the error stream, questions are answered OK, and the open dialog
-// is answered with a path given on the command line.
+// is answered with a path given on the command line. Every message the
+// command line writes goes through WriteMessage.
 #pragma once
 
 #include <optional>
@@ -9,11 +10,15 @@
 
 #include "commands/UFormHost.h"
 
+// Writes the text on the stream as a message of tarnwick-cli: each of its
+// lines after "tarnwick-cli: ".
+void WriteMessage(std::ostream& errors, const std::string& text);
+
 class TCliHost : public TFormHost {
 public:
     explicit TCliHost(std::ostream& errors) : Errors(errors) {}
 
-    // Writes the text as one line, carriage returns and all.
+    // Writes the text as a message, carriage returns and all.
     void ShowMessage(const std::string& text) override;
     // Answers OK and writes nothing: the only question is about an equation
     // side that cannot be evaluated, and the command line reports those

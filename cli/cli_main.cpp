@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "cli/UCliHost.h"
+#include "cli/UCliOptions.h"
+#include "commands/UDataDirectory.h"
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
+#include "commands/UTextFile.h"
 #include "commands/UVerdictLine.h"
 #include "commands/UVersion.h"
 
@@ -26,116 +29,6 @@ constexpr int ExitSolvedDespiteErrors = 3;
 // Several numbers meet every clause, and the file states no answer.
 constexpr int ExitSeveralSolutions = 4;
 
-const char* const Usage = "Usage: tarnwick-cli solve PROBLEM [--tables FILE] [--all] [--quiet]\n"
-                          "       tarnwick-cli backtest [DIR] [--tables FILE] [--all]\n"
-                          "       tarnwick-cli explain PROBLEM [--tables FILE]\n"
-                          "       tarnwick-cli --help | --version\n";
-
-const char* const Help =
-    "\n"
-    "solve     loads the tables and the problem file PROBLEM and runs \"Solve it\".\n"
-    "backtest  runs \"Backtest all cases\" over the *.txt files of DIR.\n"
-    "explain   parses PROBLEM without searching and shows, for each phrase, the\n"
-    "          table entries that acted on it, its text after each stage and\n"
-    "          what the search takes from it; exit status 1 when a phrase is\n"
-    "          passed over or not read.\n"
-    "\n"
-    "  --tables FILE  read the word tables from FILE instead of\n"
-    "                 DigitProblemTables.ini beside this program\n"
-    "  --all          list up to ten solutions, not only the first\n"
-    "  --quiet        (solve) show the solution lines only, no trace\n"
-    "\n"
-    "DIR defaults to the directory of this program. stdout receives the lines of\n"
-    "the results display, stderr the text of every message box and of every\n"
-    "equation side that could not be evaluated; the last line solve writes on\n"
-    "stderr is its verdict (\"Solution: 354681\"). A problem that states its\n"
-    "answer (\"// Answer 426713.\", \"// Answers 12 34.\") counts as solved only\n"
-    "with exactly those numbers. Past the numbers it lists, the search looks on\n"
-    "for one more, without listing it, to learn whether they are all there are.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  solved: one number meets every clause, or exactly the stated ones\n"
-    "     (backtest: every file)\n"
-    "  1  not solved, or not with the stated answer (backtest: some file), or no\n"
-    "     problem files\n"
-    "  2  a usage error, a file or directory that cannot be read, missing tables,\n"
-    "     or a fault that ended the command\n"
-    "  3  numbers were listed, but a phrase was left out: an equation side that\n"
-    "     could not be evaluated, or a phrase not read (backtest: no file failed\n"
-    "     otherwise)\n"
-    "  4  several numbers meet every clause and the file states no answer\n"
-    "     (backtest: no file failed otherwise, and none left a phrase out)\n";
-
-enum class TCommand { Solve, Backtest, Explain };
-
-struct TCliOptions {
-    TCommand Command = TCommand::Solve;
-    std::vector<std::string> Operands;
-    std::optional<std::string> TablesPath;
-    bool All = false;
-    bool Quiet = false;
-};
-
-struct TUsageError {
-    std::string Reason;
-};
-
-// Either the options of a command, or nothing when --help or --version has
-// been answered. Throws TUsageError.
-std::optional<TCliOptions> ParseArguments(const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--tables") {
-            ++i; // a file name follows, even one called "--help"
-        } else if (arg == "--help") {
-            std::cout << Usage << Help;
-            return std::nullopt;
-        } else if (arg == "--version") {
-            std::cout << "tarnwick-cli " << Tarnwick::Version << "\n";
-            return std::nullopt;
-        }
-    }
-    if (args.empty()) {
-        throw TUsageError{"no command given"};
-    }
-    TCliOptions options;
-    if (args[0] == "solve") {
-        options.Command = TCommand::Solve;
-    } else if (args[0] == "backtest") {
-        options.Command = TCommand::Backtest;
-    } else if (args[0] == "explain") {
-        options.Command = TCommand::Explain;
-    } else {
-        throw TUsageError{"unknown command '" + args[0] + "'"};
-    }
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--tables") {
-            if (i + 1 == args.size()) {
-                throw TUsageError{"--tables needs a file name"};
-            }
-            options.TablesPath = args[++i];
-        } else if (arg == "--all" && options.Command != TCommand::Explain) {
-            options.All = true;
-        } else if (arg == "--quiet" && options.Command == TCommand::Solve) {
-            options.Quiet = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw TUsageError{"unknown option '" + arg + "'"};
-        } else {
-            options.Operands.push_back(arg);
-        }
-    }
-    if (options.Command != TCommand::Backtest && options.Operands.size() != 1) {
-        const std::string command = args[0];
-        throw TUsageError{options.Operands.empty() ? command + " needs a problem file"
-                                                   : command + " takes one problem file"};
-    }
-    if (options.Command == TCommand::Backtest && options.Operands.size() > 1) {
-        throw TUsageError{"backtest takes at most one directory"};
-    }
-    return options;
-}
-
 void PrintDisplay(const TForm1& form) {
     for (const std::string& line : form.SentenceDisplayMemo.Lines) {
         std::cout << line << '\n';
@@ -146,9 +39,28 @@ void PrintDisplay(const TForm1& form) {
 // from the one beside the executable.
 bool LoadTablesFor(TForm1& form, const TCliOptions& options) {
     const std::string path =
-        options.TablesPath ? *options.TablesPath : ExecutableDirectory() + "DigitProblemTables.ini";
+        options.TablesPath ? *options.TablesPath : DataDirectory() + "DigitProblemTables.ini";
     form.TablesLoaded = form.LoadTables(path);
     return form.TablesLoaded;
+}
+
+// "Open a case", with the dialog answered by the command line; "-" loads
+// the problem from standard input. False when it could not be read.
+bool OpenProblem(TForm1& form, TCliHost& host, const std::string& operand) {
+    if (operand == "-") {
+        std::string text;
+        try {
+            text = ReadStandardInput();
+        } catch (const TFileError& fault) {
+            host.ShowMessage(fault.what());
+            return false;
+        }
+        form.BatchMode = false;
+        form.LoadProblemText("-", text);
+        return true;
+    }
+    host.AnswerNextDialog(operand);
+    return form.OpenBtnClick().empty();
 }
 
 int ExitFor(const TProblemResult& problem) {
@@ -169,15 +81,13 @@ int ExitFor(const TProblemResult& problem) {
 
 int RunSolve(const TCliOptions& options) {
     TCliHost host(std::cerr);
-    TForm1 form(host, ExecutableDirectory());
+    TForm1 form(host, DataDirectory());
     form.Stopfirst = !options.All;
     if (!LoadTablesFor(form, options)) {
         return ExitFailed;
     }
 
-    // "Open a case", with the dialog answered by the command line.
-    host.AnswerNextDialog(options.Operands[0]);
-    if (!form.OpenBtnClick().empty()) {
+    if (!OpenProblem(form, host, options.Operands[0])) {
         return ExitFailed;
     }
 
@@ -185,13 +95,12 @@ int RunSolve(const TCliOptions& options) {
     const TCommandResult result = form.SolveCommand(!options.Quiet);
     const TProblemResult& problem = result.Problems.front();
     for (const TSideError& error : problem.SideErrors) {
-        std::cerr << "Sentence #" << error.Sentence << ": " << error.Text << '\n';
+        WriteMessage(std::cerr, "Sentence #" + std::to_string(error.Sentence) + ": " + error.Text);
     }
-    std::cerr.flush();
     PrintDisplay(form);
     std::cout.flush();
     if (const std::string verdict = VerdictLine(problem); !verdict.empty()) {
-        std::cerr << verdict << '\n';
+        WriteMessage(std::cerr, verdict);
     }
     if (!result.Fault.empty()) {
         return ExitFailed;
@@ -201,12 +110,11 @@ int RunSolve(const TCliOptions& options) {
 
 int RunExplain(const TCliOptions& options) {
     TCliHost host(std::cerr);
-    TForm1 form(host, ExecutableDirectory());
+    TForm1 form(host, DataDirectory());
     if (!LoadTablesFor(form, options)) {
         return ExitFailed;
     }
-    host.AnswerNextDialog(options.Operands[0]);
-    if (!form.OpenBtnClick().empty()) {
+    if (!OpenProblem(form, host, options.Operands[0])) {
         return ExitFailed;
     }
     const TExplainReport report = form.ExplainProblem();
@@ -223,15 +131,56 @@ int RunExplain(const TCliOptions& options) {
     return report.LeftOut.empty() ? ExitSolved : ExitNotSolved;
 }
 
+// "15 files: 14 solved, 1 wrong answer, 0 not solved", and the files the
+// batch could not read, when there is one.
+std::string BacktestSummary(const TCommandResult& result) {
+    int solved = 0;
+    int wrong = 0;
+    int notSolved = 0;
+    int failed = 0;
+    for (const TProblemResult& problem : result.Problems) {
+        if (!problem.Fault.empty()) {
+            ++failed;
+            continue;
+        }
+        // Numbers found, and none contradicts a stated answer.
+        switch (problem.Verdict) {
+        case TVerdict::Solved:
+        case TVerdict::SolvedDespiteErrors:
+        case TVerdict::SolvedDespiteUnread:
+        case TVerdict::SeveralSolutions:
+            ++solved;
+            break;
+        case TVerdict::WrongAnswer:
+            ++wrong;
+            break;
+        case TVerdict::NotSolved:
+            ++notSolved;
+            break;
+        }
+    }
+    const auto count = [](int n, const std::string& one, const std::string& many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string summary = count(static_cast<int>(result.Problems.size()), "file", "files") + ": " +
+                          std::to_string(solved) + " solved, " +
+                          count(wrong, "wrong answer", "wrong answers") + ", " +
+                          std::to_string(notSolved) + " not solved";
+    if (failed > 0) {
+        summary += ", " + std::to_string(failed) + " not read";
+    }
+    return summary;
+}
+
 int RunBacktest(const TCliOptions& options) {
     TCliHost host(std::cerr);
-    const std::string dir = options.Operands.empty() ? ExecutableDirectory() : options.Operands[0];
+    const std::string dir = options.Operands.empty() ? DataDirectory() : options.Operands[0];
     // A directory that is not there would read as one without problems,
     // which a script could not tell from a real run.
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-        std::cerr << "Cannot open directory \"" << ShownName(dir) << "\". "
-                  << std::strerror(error ? error.value() : ENOTDIR) << '\n';
+        WriteMessage(std::cerr, "Cannot open directory \"" + ShownName(dir) + "\". " +
+                                    std::strerror(error ? error.value() : ENOTDIR));
         return ExitFailed;
     }
     TForm1 form(host, dir);
@@ -242,6 +191,8 @@ int RunBacktest(const TCliOptions& options) {
 
     const TCommandResult result = form.BacktestBtnClick();
     PrintDisplay(form);
+    std::cout.flush();
+    WriteMessage(std::cerr, BacktestSummary(result));
     if (!result.Fault.empty()) {
         return ExitFailed;
     }
@@ -265,34 +216,43 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
     int status = ExitFailed;
     try {
-        const std::optional<TCliOptions> options = ParseArguments(args);
-        if (!options) {
+        const TCliRequest request = ParseArguments(args);
+        switch (request.Kind) {
+        case TCliRequest::TKind::Help:
+            std::cout << Usage << Help;
             status = ExitSolved;
-        } else {
-            switch (options->Command) {
+            break;
+        case TCliRequest::TKind::Version:
+            std::cout << "tarnwick-cli " << Tarnwick::Version << "\n"
+                      << "Licence: " << Tarnwick::Licence << "\n";
+            status = ExitSolved;
+            break;
+        case TCliRequest::TKind::Run:
+            switch (request.Options.Command) {
             case TCommand::Solve:
-                status = RunSolve(*options);
+                status = RunSolve(request.Options);
                 break;
             case TCommand::Backtest:
-                status = RunBacktest(*options);
+                status = RunBacktest(request.Options);
                 break;
             case TCommand::Explain:
-                status = RunExplain(*options);
+                status = RunExplain(request.Options);
                 break;
             }
+            break;
         }
     } catch (const TUsageError& usage) {
-        std::cerr << "tarnwick-cli: " << usage.Reason << '\n' << Usage;
+        WriteMessage(std::cerr, usage.Reason + " (see tarnwick-cli --help)");
         return ExitFailed;
     } catch (const std::exception& fault) {
         // A fault outside any command (the tables read, say).
-        std::cerr << fault.what() << '\n';
+        WriteMessage(std::cerr, fault.what());
         return ExitFailed;
     }
     std::cout.flush();
     if (!std::cout) {
         // Results that did not reach their reader are not a success.
-        std::cerr << "tarnwick-cli: cannot write the results\n";
+        WriteMessage(std::cerr, "cannot write the results");
         return ExitFailed;
     }
     return status;

@@ -137,16 +137,25 @@ bool TForm1::LoadTables(const std::string& path) {
 }
 
 void TForm1::LoadProblem(const std::string& path) {
+    // The page switches and the list hides even when the read fails.
     PageControl1 = TPage::Problem;
     problem.Visible = !BatchMode;
     std::string bytes = ReadWholeFile(path);
     TTextLayout layout = LayoutOf(bytes);
+    LoadProblemText(FileNameOf(path), bytes);
+    ProblemFile = TProblemFile{path, std::move(layout), std::move(bytes)};
+}
+
+void TForm1::LoadProblemText(const std::string& name, const std::string& bytes) {
+    PageControl1 = TPage::Problem;
+    problem.Visible = !BatchMode;
     // A byte-order mark is no part of the first word; a save writes it back.
     problem.Lines = LinesOfFile(bytes);
     SplitSentences();
-    ProblemFileName = FileNameOf(path);
+    ProblemFileName = name;
     ProblemLbl = "Current problem: " + ShownName(ProblemFileName);
-    ProblemFile = TProblemFile{path, std::move(layout), std::move(bytes)};
+    // Not from a file: nothing to save to.
+    ProblemFile = TProblemFile{};
 }
 
 void TForm1::SplitSentences() {

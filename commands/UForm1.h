@@ -97,6 +97,10 @@ public:
     bool LoadTables(const std::string& path);
     // Raises TFileError when the file cannot be read.
     void LoadProblem(const std::string& path);
+    // Loads the bytes of a problem read elsewhere (standard input, say)
+    // under the name given, as LoadProblem loads a file's; there is no file
+    // to save it to.
+    void LoadProblemText(const std::string& name, const std::string& bytes);
     void SplitSentences();
     bool ParseProblem();
     // What the last complete parse pass made of each phrase, one per record.

@@ -54,9 +54,10 @@ std::string ShownDirectory(std::string dir) {
     return dir;
 }
 
-// The names of the directory's "*.txt" entries in the order the listing
-// gives them; hidden entries and directories count like any other. A
-// directory that cannot be listed raises TFileError.
+// The names of the directory's "*.txt" entries in name order (byte by
+// byte), so that a backtest runs the same way on every file system; hidden
+// entries and directories count like any other. A directory that cannot be
+// listed raises TFileError.
 std::vector<std::string> ProblemEntries(const std::string& dir) {
     std::vector<std::string> names;
     std::error_code error;
@@ -71,6 +72,7 @@ std::vector<std::string> ProblemEntries(const std::string& dir) {
         throw TFileError("Cannot open directory \"" + ShownName(ShownDirectory(dir)) + "\". " +
                          error.message());
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

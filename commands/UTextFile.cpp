@@ -63,12 +63,14 @@ std::size_t RegularFileSize(const TFileDescriptor& fd, const std::string& path) 
 }
 
 // The bytes of the open file up to its end, expected to be about size.
-std::string ReadAll(const TFileDescriptor& fd, const std::string& path, std::size_t size) {
+// fail is called, and must raise, with the errno of a failed read, or with
+// 0 when the bytes would pass MaxTextFileSize.
+template <typename TFail> std::string ReadAll(int fd, std::size_t size, TFail fail) {
     std::string content;
     content.reserve(size);
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) {
             break;
         }
@@ -76,11 +78,11 @@ std::string ReadAll(const TFileDescriptor& fd, const std::string& path, std::siz
             if (errno == EINTR) {
                 continue;
             }
-            Fail(path, errno);
+            fail(errno);
         }
         // The size may have grown since it was asked for.
         if (content.size() + static_cast<std::size_t>(n) > MaxTextFileSize) {
-            FailTooLarge(path);
+            fail(0);
         }
         content.append(buffer, static_cast<std::size_t>(n));
     }
@@ -95,7 +97,17 @@ std::string ReadWholeFile(const std::string& path) {
     if (fd.Get() < 0) {
         Fail(path, errno);
     }
-    return ReadAll(fd, path, RegularFileSize(fd, path));
+    return ReadAll(fd.Get(), RegularFileSize(fd, path),
+                   [&](int error) { error == 0 ? FailTooLarge(path) : Fail(path, error); });
+}
+
+std::string ReadStandardInput() {
+    return ReadAll(STDIN_FILENO, 0, [](int error) {
+        throw TFileError("Cannot read standard input. " +
+                         (error == 0 ? "It holds more than " + std::to_string(MaxTextFileSize) +
+                                           " bytes (1 MiB), the most a problem may hold."
+                                     : std::string(std::strerror(error))));
+    });
 }
 
 std::string ReadTextFile(const std::string& path) {

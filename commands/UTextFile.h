@@ -29,3 +29,8 @@ std::string ReadWholeFile(const std::string& path);
 // byte-order mark at its very start (some editors write one; it is no part
 // of the first word). A mark anywhere else stays.
 std::string ReadTextFile(const std::string& path);
+
+// Standard input read to its end, as bytes. Raises TFileError ("Cannot read
+// standard input. ...") when it cannot be read or holds more than
+// MaxTextFileSize bytes.
+std::string ReadStandardInput();

@@ -1,6 +1,7 @@
 // Starts the window program: reads its command line, then the Qt
 // application and the main window, whose program directory is the
-// directory of this executable.
+// directory of this executable, or the installed data directory when the
+// tables file is not beside it.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "commands/UDataDirectory.h"
 #include "commands/UForm1.h"
 #include "commands/UVersion.h"
 #include "gui/UMainWindow.h"
@@ -78,7 +80,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(WindowFont());
     QApplication::setWindowIcon(ProgramIcon());
     QSettings settings;
-    TMainWindow window(ExecutableDirectory(), nullptr, &settings);
+    TMainWindow window(DataDirectory(), nullptr, &settings);
     window.show();
     if (arguments.File) {
         window.OpenPath(*arguments.File);

@@ -246,7 +246,7 @@ void TEquationBuilder::WrapLastPlaceholder() {
     if (amp == std::string::npos) {
         return;
     }
-    Text.insert(amp, "(");
+    Text.insert(amp, 1, '(');
     Text += PendingOp;
     Text += NumberValues.Slot(1);
     Text += ")";

@@ -21,6 +21,7 @@ struct TRunOptions {
     std::string WorkDir; // empty: the test's own working directory
     std::string OutTo;   // when given, stdout goes to this file instead
     std::string Path;    // when given, the child's PATH
+    std::string InFrom;  // when given, stdin comes from this file
 };
 
 inline TRun RunProcess(const std::string& exe, const std::vector<std::string>& args,
@@ -41,7 +42,9 @@ inline TRun RunProcess(const std::string& exe, const std::vector<std::string>& a
     if (child == 0) {
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+        const int in = options.InFrom.empty() ? 0 : open(options.InFrom.c_str(), O_RDONLY);
+        if (out < 0 || err < 0 || in < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+            (in != 0 && dup2(in, 0) < 0) ||
             (!options.WorkDir.empty() && chdir(options.WorkDir.c_str()) != 0) ||
             (!options.Path.empty() && putenv(const_cast<char*>(pathSetting.c_str())) != 0)) {
             _exit(126);

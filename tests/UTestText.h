@@ -3,6 +3,7 @@
 // and the problem files of a directory as the backtest lists them.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -56,7 +57,7 @@ inline TLines SolutionLines(int number, const std::string& digits,
 }
 
 // The "*.txt" entries of a directory (the extension in any letter case), in
-// the order the listing gives them, as the backtest takes them.
+// name order, as the backtest takes them.
 inline TLines ProblemListing(const std::string& dir) {
     TLines names;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -65,6 +66,7 @@ inline TLines ProblemListing(const std::string& dir) {
             names.push_back(name);
         }
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

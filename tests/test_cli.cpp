@@ -27,7 +27,25 @@ const std::string Tables = Fixtures + "tables.ini";
 // working directory); stdout goes to outTo instead when that is given.
 TRun RunCli(const std::vector<std::string>& args, const std::string& exe = Cli,
             const std::string& workDir = "", const std::string& outTo = "") {
-    return RunProcess(exe, args, {workDir, outTo, ""});
+    return RunProcess(exe, args, {workDir, outTo, "", ""});
+}
+
+// Options that give the program the file as its standard input.
+TRunOptions StdinFrom(const std::string& path) {
+    TRunOptions options;
+    options.InFrom = path;
+    return options;
+}
+
+// The lines of the text as the program writes them on stderr: each a
+// message after "tarnwick-cli: ".
+std::string Messages(const std::string& text) {
+    std::string messages;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        messages += "tarnwick-cli: " + line + "\n";
+    }
+    return messages;
 }
 
 std::string Joined(const TLines& lines) {
@@ -70,32 +88,17 @@ TLines TenSolutionsAndTheCut() {
     return lines;
 }
 
-// The display of a backtest, cut into one block per file (its solution
-// lines and its result line), sorted: the files come in directory order.
-std::vector<std::string> BacktestBlocks(const std::string& out) {
-    std::vector<std::string> blocks;
-    std::string block;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        block += line + '\n';
-        if (IsBacktestResultLine(line)) {
-            blocks.push_back(block);
-            block.clear();
-        }
-    }
-    if (!block.empty()) {
-        blocks.push_back(block); // lines after the last result line
-    }
-    std::sort(blocks.begin(), blocks.end());
-    return blocks;
-}
-
 // A directory holding copies of the named fixture problems.
 void CopyFixtures(const TTempDir& dir, const TLines& names) {
     for (const std::string& name : names) {
         fs::copy_file(Fixtures + name, dir.File(name));
     }
 }
+
+// A problem that one number alone solves: 22224.
+const std::string UniqueProblem = "Find a five digit number where first equals two, second equals "
+                                  "two, third equals two, fourth equals two, fifth is two more "
+                                  "than first.\n";
 
 // A copy of the program in a directory of its own, so that the directory
 // beside it (its program directory) holds only what a test puts there.
@@ -107,42 +110,142 @@ std::string CopyProgram(const TTempDir& dir) {
 }
 } // namespace
 
-TEST(CliUsage, WrongArgumentsPrintTheUsageToStderrAndExitTwo) {
-    const std::vector<TLines> cases = {
-        {},
-        {"frobnicate"},
-        {"solve"},
-        {"solve", "a.txt", "b.txt"},
-        {"solve", "a.txt", "--tables"},
-        {"solve", "a.txt", "--bogus"},
-        {"backtest", "--quiet"},
-        {"backtest", "a", "b"},
+// Every form of the command line: the exit status, every line on stderr
+// (each a message of the program's own), and what stdout begins with.
+TEST(CliUsage, EachFormOfTheCommandLine) {
+    const std::string solved = Fixtures + "solved.txt";
+    const std::string unsolved = Fixtures + "unsolved.txt";
+    const std::string see = " (see tarnwick-cli --help)";
+    const std::string help =
+        "Usage: tarnwick-cli solve [-t FILE] [-a] [-q] [--json] [--] PROBLEM\n";
+    const std::string version = "tarnwick-cli " TARNWICK_VERSION "\nLicence: MIT\n";
+    const std::string first = Joined(SolutionLines(1, "10003"));
+    const std::string ten = Joined(TenSolutionsAndTheCut());
+    // The verdict lines: "Good luck." of solved.txt is not read, so both
+    // end with status 3.
+    const std::string oneVerdict = "Solution: 10003; another number also meets every clause; "
+                                   "the numbers ignore sentence #3";
+    const std::string tenVerdict =
+        "Solutions: 10003, 10013, 10023, 10033, 10043, 10053, 10063, 10073, 10083, 10093; several "
+        "numbers meet every clause: 10 listed, and more; the numbers ignore sentence #3";
+    const struct {
+        TLines Args;
+        int Status;
+        TLines Err;
+        std::string Out; // what stdout starts with
+    } cases[] = {
+        // usage errors: one line, nothing on stdout
+        {{}, 2, {"no command given" + see}, ""},
+        {{"frobnicate"}, 2, {"unknown command 'frobnicate'" + see}, ""},
+        {{"-q", "solve", solved},
+         2,
+         {"a command comes first: solve, backtest or explain" + see},
+         ""},
+        {{"solve"}, 2, {"solve needs a problem file" + see}, ""},
+        {{"solve", "a.txt", "b.txt"}, 2, {"solve takes one problem file" + see}, ""},
+        {{"solve", solved, "--tables"}, 2, {"--tables needs a file name" + see}, ""},
+        {{"solve", solved, "--tables="}, 2, {"--tables needs a file name" + see}, ""},
+        {{"solve", solved, "-t"}, 2, {"-t needs a file name" + see}, ""},
+        {{"solve", solved, "--bogus"}, 2, {"unknown option '--bogus' for solve" + see}, ""},
+        {{"solve", "-x", solved}, 2, {"unknown option '-x' for solve" + see}, ""},
+        {{"solve", "-qx", solved}, 2, {"unknown option '-x' for solve" + see}, ""},
+        {{"solve", "--quiet=yes", solved},
+         2,
+         {"option '--quiet' takes no value for solve" + see},
+         ""},
+        {{"backtest", "--quiet"}, 2, {"unknown option '--quiet' for backtest" + see}, ""},
+        {{"backtest", "-q"}, 2, {"unknown option '-q' for backtest" + see}, ""},
+        {{"explain", "-a", solved}, 2, {"unknown option '-a' for explain" + see}, ""},
+        {{"backtest", "a", "b"}, 2, {"backtest takes at most one directory" + see}, ""},
+        // the file name after --tables may look like an option
+        {{"solve", "--tables", "--help"}, 2, {"solve needs a problem file" + see}, ""},
+        // help and version win over the rest of the line
+        {{"--help"}, 0, {}, help},
+        {{"-h"}, 0, {}, help},
+        {{"help"}, 0, {}, help},
+        {{"solve", "-h"}, 0, {}, help},
+        {{"backtest", "-ah"}, 0, {}, help},
+        {{"solve", "--bogus", "--help"}, 0, {}, help},
+        {{"--version"}, 0, {}, version},
+        {{"solve", solved, "--version"}, 0, {}, version},
+        // the ways to give the tables and the flags
+        {{"solve", "-q", "-t", Tables, solved}, 3, {oneVerdict}, first},
+        {{"solve", "-qt" + Tables, solved}, 3, {oneVerdict}, first},
+        {{"solve", "--quiet", "--tables=" + Tables, solved}, 3, {oneVerdict}, first},
+        {{"solve", "--tables", Tables, "-qa", solved}, 3, {tenVerdict}, ten},
+        {{"solve", "-q", "--all", "-t", Tables, solved}, 3, {tenVerdict}, ten},
+        {{"solve", "-t", Tables, "-q", "--", solved}, 3, {oneVerdict}, first},
+        // after "--" a name that starts with a dash is a file name
+        {{"solve", "-t", Tables, "--", "--help"},
+         2,
+         {"Cannot open file \"--help\". No such file or directory"},
+         ""},
+        {{"solve", "-q", "-t", Tables, unsolved},
+         1,
+         {"No number of 5 digits meets every clause"},
+         ""},
+        {{"backtest", "-t", Tables, Fixtures + "nowhere"},
+         2,
+         {"Cannot open directory \"" + Fixtures + "nowhere\". No such file or directory"},
+         ""},
     };
-    for (const TLines& args : cases) {
-        SCOPED_TRACE(Joined(args));
-        const TRun run = RunCli(args);
-        EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_NE(run.Err.find("Usage: tarnwick-cli solve PROBLEM"), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.Args));
+        const TRun run = RunCli(c.Args);
+        EXPECT_EQ(run.Status, c.Status);
+        TLines err;
+        for (const std::string& line : c.Err) {
+            err.push_back("tarnwick-cli: " + line);
+        }
+        EXPECT_EQ(run.Err, Joined(err));
+        EXPECT_TRUE(run.Out.starts_with(c.Out)) << run.Out;
+        if (c.Out.empty() || c.Out == version) {
+            EXPECT_EQ(run.Out, c.Out);
+        }
+        if (c.Out == first) {
+            EXPECT_EQ(run.Out, first);
+        }
+    }
+
+    // The help names every option and the exit statuses.
+    const std::string text = RunCli({"--help"}).Out;
+    for (const char* piece :
+         {"-t, --tables FILE", "--tables=FILE", "-a, --all", "-q, --quiet", "--json", "--  ",
+          "-h, --help", "--version", "PROBLEM - reads the problem from standard input",
+          "  0  solved", "  1  not solved", "  2  a usage error", "  3  numbers were listed",
+          "  4  several numbers meet every clause"}) {
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
     }
 }
 
-TEST(CliUsage, HelpAndVersionGoToStdout) {
-    const TRun help = RunCli({"--help"});
-    EXPECT_EQ(help.Status, 0);
-    EXPECT_TRUE(help.Out.starts_with("Usage: tarnwick-cli solve PROBLEM"));
-    EXPECT_NE(help.Out.find("tarnwick-cli backtest [DIR]"), std::string::npos);
-    for (const char* status :
-         {"  0  solved", "  1  not solved", "  2  a usage error", "  3  numbers were listed",
-          "  4  several numbers meet every clause"}) {
-        EXPECT_NE(help.Out.find(status), std::string::npos) << status;
+// "-" reads the problem from standard input, and solves it as the file.
+TEST(CliUsage, ADashReadsTheProblemFromStandardInput) {
+    const std::string solved = Fixtures + "solved.txt";
+    const TRun file = RunCli({"solve", solved, "-t", Tables});
+    for (const TLines& args :
+         {TLines{"solve", "-", "-t", Tables}, TLines{"solve", "-t", Tables, "--", "-"}}) {
+        SCOPED_TRACE(Joined(args));
+        const TRun piped = RunProcess(Cli, args, StdinFrom(solved));
+        EXPECT_EQ(piped.Out, file.Out);
+        EXPECT_EQ(piped.Err, file.Err);
+        EXPECT_EQ(piped.Status, file.Status);
     }
-    EXPECT_EQ(help.Err, "");
+    const TRun explained = RunProcess(Cli, {"explain", "-", "-t", Tables}, StdinFrom(solved));
+    const TRun explainedFile = RunCli({"explain", solved, "-t", Tables});
+    EXPECT_EQ(explained.Out, explainedFile.Out);
+    EXPECT_EQ(explained.Status, explainedFile.Status);
 
-    const TRun version = RunCli({"--version"});
-    EXPECT_EQ(version.Status, 0);
-    EXPECT_EQ(version.Out, "tarnwick-cli " TARNWICK_VERSION "\n");
-    EXPECT_EQ(version.Err, "");
+    // An empty input is an empty problem; one past the size limit is refused.
+    TTempDir dir;
+    const TRun empty =
+        RunProcess(Cli, {"solve", "-q", "-", "-t", Tables}, StdinFrom(dir.Write("empty", "")));
+    EXPECT_EQ(empty.Status, 1);
+    const std::string large = dir.Write("large", std::string((1 << 20) + 1, 'a'));
+    const TRun refused = RunProcess(Cli, {"solve", "-", "-t", Tables}, StdinFrom(large));
+    EXPECT_EQ(refused.Err, "tarnwick-cli: Cannot read standard input. It holds more than 1048576 "
+                           "bytes (1 MiB), the most a problem may hold.\n");
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_EQ(refused.Status, 2);
 }
 
 TEST(CliUsage, ResultsThatCannotBeWrittenAreNoSuccess) {
@@ -160,23 +263,24 @@ const std::string SolvedVerdict =
 TEST(CliSolve, ASolvedProblemShowsItsFullTraceAndTheFirstSolution) {
     const TRun run = RunCli({"solve", Fixtures + "solved.txt", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(Concat({SolvedTrace, SolutionLines(1, "10003")})));
-    EXPECT_EQ(run.Err, SolvedVerdict);
+    EXPECT_EQ(run.Err, Messages(SolvedVerdict));
     EXPECT_EQ(run.Status, 3);
 }
 
 TEST(CliSolve, QuietShowsTheSolutionLinesOnly) {
     const TRun run = RunCli({"solve", "--quiet", Fixtures + "solved.txt", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(SolutionLines(1, "10003")));
-    EXPECT_EQ(run.Err, SolvedVerdict);
+    EXPECT_EQ(run.Err, Messages(SolvedVerdict));
     EXPECT_EQ(run.Status, 3);
 }
 
 TEST(CliSolve, AllListsTenSolutionsAndThenStops) {
     const TRun run = RunCli({"solve", Fixtures + "solved.txt", "--all", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(Concat({SolvedTrace, TenSolutionsAndTheCut()})));
-    EXPECT_EQ(run.Err, "Solutions: 10003, 10013, 10023, 10033, 10043, 10053, 10063, 10073, "
+    EXPECT_EQ(run.Err,
+              Messages("Solutions: 10003, 10013, 10023, 10033, 10043, 10053, 10063, 10073, "
                        "10083, 10093; several numbers meet every clause: 10 listed, and more; "
-                       "the numbers ignore sentence #3\n");
+                       "the numbers ignore sentence #3\n"));
     EXPECT_EQ(run.Status, 3);
 
     const TRun quiet =
@@ -192,7 +296,8 @@ TEST(CliSolve, AProblemWithoutSolutionExitsOne) {
         SCOPED_TRACE(mode);
         const TRun run = RunCli({"solve", Fixtures + "unsolved.txt", mode, "--tables", Tables});
         EXPECT_EQ(run.Out, std::string(mode) == "--quiet" ? "" : Joined(trace));
-        EXPECT_EQ(run.Err, "No number of 5 digits meets every clause\n");
+        // The verdict line says so, also without the trace.
+        EXPECT_EQ(run.Err, Messages("No number of 5 digits meets every clause"));
         EXPECT_EQ(run.Status, 1);
     }
 }
@@ -210,7 +315,7 @@ TEST(CliSolve, AProblemFileThatCannotBeReadIsReportedAndExitsTwo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path);
         const TRun run = RunCli({"solve", c.Path, "--tables", Tables});
-        EXPECT_EQ(run.Err, "Cannot open file \"" + c.Path + "\". " + c.Reason + "\n");
+        EXPECT_EQ(run.Err, Messages("Cannot open file \"" + c.Path + "\". " + c.Reason));
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Status, 2);
     }
@@ -220,14 +325,14 @@ TEST(CliSolve, MissingTablesAreReportedAndExitTwo) {
     TTempDir dir;
     const std::string missing = dir.File("none.ini");
     const TRun named = RunCli({"solve", Fixtures + "solved.txt", "--tables", missing});
-    EXPECT_EQ(named.Err, "Missing tables file " + missing + "\n");
+    EXPECT_EQ(named.Err, Messages("Missing tables file " + missing));
     EXPECT_EQ(named.Out, "");
     EXPECT_EQ(named.Status, 2);
 
     // Without --tables the file is looked for beside the program.
     const std::string exe = CopyProgram(dir);
     const TRun beside = RunCli({"solve", Fixtures + "solved.txt"}, exe);
-    EXPECT_EQ(beside.Err, "Missing tables file " + dir.Dir() + "DigitProblemTables.ini\n");
+    EXPECT_EQ(beside.Err, Messages("Missing tables file " + dir.Dir() + "DigitProblemTables.ini"));
     EXPECT_EQ(beside.Out, "");
     EXPECT_EQ(beside.Status, 2);
 }
@@ -252,10 +357,10 @@ TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Problem);
-        const std::string error = "Sentence #1: " + c.Error + "\n";
-        const std::string verdict = "Solution: " + c.FirstSolution +
-                                    "; another number also meets every clause; the numbers "
-                                    "ignore sentence #1\n";
+        const std::string error = Messages("Sentence #1: " + c.Error);
+        const std::string verdict = Messages("Solution: " + c.FirstSolution +
+                                             "; another number also meets every clause; the "
+                                             "numbers ignore sentence #1");
         const TRun first = RunCli({"solve", Fixtures + c.Problem, "--tables", Tables});
         EXPECT_EQ(first.Out, Joined(Concat({c.Trace, SolutionLines(1, c.FirstSolution)})));
         EXPECT_EQ(first.Err, error + verdict);
@@ -263,7 +368,9 @@ TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
 
         // Ten solutions are found after the one question too.
         const TRun all = RunCli({"solve", Fixtures + c.Problem, "--all", "--tables", Tables});
-        EXPECT_TRUE(all.Err.starts_with(error + "Solutions: " + c.FirstSolution + ", ")) << all.Err;
+        EXPECT_TRUE(
+            all.Err.starts_with(error + "tarnwick-cli: Solutions: " + c.FirstSolution + ", "))
+            << all.Err;
         EXPECT_TRUE(all.Err.ends_with("; several numbers meet every clause: 10 listed, and "
                                       "more; the numbers ignore sentence #1\n"))
             << all.Err;
@@ -284,7 +391,7 @@ TEST(CliSolve, AnArithmeticFaultRejectsTheCandidateAndTheSearchGoesOn) {
                                        "AA is 10 divided by BB minus CC.", "AA = 10 / (BB - CC)");
     const TRun run = RunCli({"solve", Fixtures + "divzero.txt", "--tables", Tables});
     EXPECT_EQ(run.Out, Joined(Concat({trace, SolutionLines(1, "25000")})));
-    EXPECT_EQ(run.Err, "Solution: 25000; another number also meets every clause\n");
+    EXPECT_EQ(run.Err, Messages("Solution: 25000; another number also meets every clause"));
     EXPECT_EQ(run.Status, 4);
 
     const TRun quiet = RunCli({"solve", Fixtures + "divzero.txt", "--quiet", "--tables", Tables});
@@ -323,7 +430,7 @@ TEST(CliSolve, AStatedAnswerDecidesTheExitStatus) {
         const std::string path = dir.Write("p.txt", c.Problem);
         const TRun first = RunCli({"solve", path, "--quiet", "--tables", Tables});
         EXPECT_EQ(first.Status, c.First);
-        EXPECT_EQ(first.Err, c.Verdict + "\n");
+        EXPECT_EQ(first.Err, Messages(c.Verdict));
         EXPECT_EQ(RunCli({"solve", path, "--quiet", "--all", "--tables", Tables}).Status, c.All);
     }
 }
@@ -336,15 +443,34 @@ TEST(CliBacktest, AWrongAnswerIsNamedAndExitsOne) {
     dir.Write("wrong.txt", "Find a five digit number where first is two less than fifth.\n"
                            "// Answer 10003.\n");
     const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
-    // Every solution is searched for, so the ten of AA = EE - 2 show. The
-    // blocks are sorted: the ten come first.
-    EXPECT_EQ(
-        BacktestBlocks(run.Out),
-        (std::vector<std::string>{
-            Joined(Concat({TenSolutionsAndTheCut(), {"wrong.txt  Wrong answer, expected 10003"}})),
-            Joined(Concat({SolutionLines(1, "10003"),
-                           {"solved.txt  Solved, but sentence #3 was not read"}}))}));
+    // Every solution is searched for, so the ten of AA = EE - 2 show.
+    EXPECT_EQ(run.Out, Joined(Concat({SolutionLines(1, "10003"),
+                                      {"solved.txt  Solved, but sentence #3 was not read"},
+                                      TenSolutionsAndTheCut(),
+                                      {"wrong.txt  Wrong answer, expected 10003"}})));
+    EXPECT_EQ(run.Err, Messages("2 files: 1 solved, 1 wrong answer, 0 not solved"));
     EXPECT_EQ(run.Status, 1);
+}
+
+// The files run in the byte order of their names, whatever order the
+// directory lists them in.
+TEST(CliBacktest, RunsTheFilesInNameOrder) {
+    TTempDir dir;
+    const TLines names = {"b.txt", "a.txt", "9.txt", "B.txt", "10.txt", "_.txt"};
+    for (const std::string& name : names) {
+        dir.Write(name, UniqueProblem);
+    }
+    const TRun run = RunCli({"backtest", dir.Dir(), "-t", Tables});
+    TLines order;
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);) {
+        if (IsBacktestResultLine(line)) {
+            order.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    EXPECT_EQ(order, (TLines{"10.txt", "9.txt", "B.txt", "_.txt", "a.txt", "b.txt"}));
+    EXPECT_EQ(run.Err, "tarnwick-cli: 6 files: 6 solved, 0 wrong answers, 0 not solved\n");
+    EXPECT_EQ(run.Status, 0);
 }
 
 TEST(CliBacktest, ListsEachFileWithItsSolutionsAndExitsOneWhenOneIsNotSolved) {
@@ -352,13 +478,50 @@ TEST(CliBacktest, ListsEachFileWithItsSolutionsAndExitsOneWhenOneIsNotSolved) {
     CopyFixtures(dir, {"solved.txt", "unsolved.txt"});
     dir.Write("notes.md", "Not a problem file, so not run.\n");
     const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
-    EXPECT_EQ(BacktestBlocks(run.Out),
-              (std::vector<std::string>{
-                  Joined(Concat({SolutionLines(1, "10003"),
-                                 {"solved.txt  Solved, but sentence #3 was not read"}})),
-                  "unsolved.txt  Not Solved\n"}));
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, Joined(Concat({SolutionLines(1, "10003"),
+                                      {"solved.txt  Solved, but sentence #3 was not read"},
+                                      {"unsolved.txt  Not Solved"}})));
+    EXPECT_EQ(run.Err, Messages("2 files: 1 solved, 0 wrong answers, 1 not solved"));
     EXPECT_EQ(run.Status, 1);
+}
+
+// Installed, the program finds no tables beside itself and takes the data
+// directory of the installed tree, wherever that tree lies; tables beside
+// the program (a build tree) come first.
+TEST(CliDataDirectory, BesideTheProgramFirstThenTheInstalledDataDirectory) {
+    TTempDir root;
+    fs::create_directories(root.File("bin"));
+    const std::string exe = root.File("bin/tarnwick-cli");
+    fs::copy_file(Cli, exe);
+    const fs::path data = fs::path(root.File("bin")) / TARNWICK_DATA_FROM_BINDIR;
+    fs::create_directories(data);
+    fs::copy_file(Tables, data / "DigitProblemTables.ini");
+    std::ofstream(data / "installed.txt") << UniqueProblem;
+    TTempDir elsewhere;
+    const std::string dataDir = data.lexically_normal().string() + "/";
+
+    const TRun installed = RunCli({"backtest"}, exe, elsewhere.Dir());
+    EXPECT_EQ(installed.Out,
+              Joined(Concat({SolutionLines(1, "22224"), {"installed.txt  Solved"}})));
+    EXPECT_EQ(installed.Status, 0);
+    const TRun solve = RunCli({"solve", "-q", dataDir + "installed.txt"}, exe, elsewhere.Dir());
+    EXPECT_EQ(solve.Out, Joined(SolutionLines(1, "22224")));
+    EXPECT_EQ(solve.Status, 0);
+
+    // Tables beside the program win, and so does its directory.
+    fs::copy_file(Tables, root.File("bin/DigitProblemTables.ini"));
+    fs::copy_file(Fixtures + "unsolved.txt", root.File("bin/beside.txt"));
+    const TRun beside = RunCli({"backtest"}, exe, elsewhere.Dir());
+    EXPECT_EQ(beside.Out, "beside.txt  Not Solved\n");
+    EXPECT_EQ(beside.Status, 1);
+
+    // With tables in neither place, the one beside the program is missing.
+    fs::remove(root.File("bin/DigitProblemTables.ini"));
+    fs::remove(data / "DigitProblemTables.ini");
+    const TRun none = RunCli({"solve", dataDir + "installed.txt"}, exe, elsewhere.Dir());
+    EXPECT_EQ(none.Err, "tarnwick-cli: Missing tables file " + root.File("bin/") +
+                            "DigitProblemTables.ini\n");
+    EXPECT_EQ(none.Status, 2);
 }
 
 TEST(CliBacktest, DefaultsToTheProgramDirectoryAndItsTablesAndExitsZeroWhenAllAreSolved) {
@@ -372,7 +535,7 @@ TEST(CliBacktest, DefaultsToTheProgramDirectoryAndItsTablesAndExitsZeroWhenAllAr
     TTempDir elsewhere;
     const TRun run = RunCli({"backtest", "--all"}, exe, elsewhere.Dir());
     EXPECT_EQ(run.Out, Joined(Concat({SolutionLines(1, "22224"), {"unique.txt  Solved"}})));
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, Messages("1 file: 1 solved, 0 wrong answers, 0 not solved"));
     EXPECT_EQ(run.Status, 0);
 
     // A file with several numbers and no stated answer is no plain success.
@@ -386,14 +549,13 @@ TEST(CliBacktest, AFileSolvedDespiteASideThatCannotBeEvaluatedExitsThree) {
     TTempDir dir;
     CopyFixtures(dir, {"solved.txt", "evalerror.txt"});
     const TRun run = RunCli({"backtest", dir.Dir(), "--tables", Tables});
-    EXPECT_EQ(
-        BacktestBlocks(run.Out),
-        (std::vector<std::string>{
-            Joined(Concat({SolutionLines(1, "10003"),
-                           {"evalerror.txt  Solved, but sentence #1 could not be evaluated"}})),
-            Joined(Concat({SolutionLines(1, "10003"),
-                           {"solved.txt  Solved, but sentence #3 was not read"}}))}));
-    EXPECT_EQ(run.Err, ""); // a batch asks no questions
+    EXPECT_EQ(run.Out,
+              Joined(Concat({SolutionLines(1, "10003"),
+                             {"evalerror.txt  Solved, but sentence #1 could not be evaluated"},
+                             SolutionLines(1, "10003"),
+                             {"solved.txt  Solved, but sentence #3 was not read"}})));
+    // A batch asks no questions.
+    EXPECT_EQ(run.Err, Messages("2 files: 2 solved, 0 wrong answers, 0 not solved"));
     EXPECT_EQ(run.Status, 3);
 
     CopyFixtures(dir, {"unsolved.txt"});
@@ -413,13 +575,13 @@ TEST(CliBacktest, AFileThatCannotBeReadEndsTheBatchAndExitsTwo) {
 TEST(CliBacktest, ADirectoryThatIsNotThereOrHoldsNoProblemsIsNoSuccess) {
     TTempDir dir;
     const TRun missing = RunCli({"backtest", dir.File("nowhere"), "--tables", Tables});
-    EXPECT_EQ(missing.Err,
-              "Cannot open directory \"" + dir.File("nowhere") + "\". No such file or directory\n");
+    EXPECT_EQ(missing.Err, Messages("Cannot open directory \"" + dir.File("nowhere") +
+                                    "\". No such file or directory"));
     EXPECT_EQ(missing.Status, 2);
 
     const TRun empty = RunCli({"backtest", dir.Dir(), "--tables", Tables});
     EXPECT_EQ(empty.Out,
               "No problem files (*.txt) in " + dir.Dir().substr(0, dir.Dir().size() - 1) + "\n");
-    EXPECT_EQ(empty.Err, "");
+    EXPECT_EQ(empty.Err, Messages("0 files: 0 solved, 0 wrong answers, 0 not solved"));
     EXPECT_EQ(empty.Status, 1);
 }

@@ -72,7 +72,7 @@ private:
     std::filesystem::path Previous;
 };
 
-TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
+TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInNameOrder) {
     const TProgramDir program({{"solved.txt", "solved.txt"},
                                {"unsolved.txt", "unsolved.txt"},
                                {"readme.txt", "readme.txt"},
@@ -92,15 +92,12 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
          Concat(
              {FirstSolution, {"evalerror.txt  Solved, but sentence #1 could not be evaluated"}})},
     };
-    const TLines listing = program.Listing();
-    ASSERT_EQ(listing.size(), blocks.size() + 1);
-    // The note states no digit count: listed first, it is not searched;
-    // after another file, it is searched with that file's count.
-    const bool noteFirst = listing.front() == "readme.txt";
-    blocks["readme.txt"] =
-        noteFirst
-            ? TLines{"No phrase states how many digits the number has", "readme.txt  Not Solved"}
-            : Concat({NoteSolution, {"readme.txt  Solved, but sentence #1 was not read"}});
+    // Byte order, whatever order the directory lists them in.
+    const TLines listing = {".hidden.txt", "LOUD.TXT",   "evalerror.txt",
+                            "readme.txt",  "solved.txt", "unsolved.txt"};
+    // The note states no digit count: it is searched with the count of the
+    // file before it.
+    blocks["readme.txt"] = Concat({NoteSolution, {"readme.txt  Solved, but sentence #1 was not read"}});
 
     // Run from a directory that holds other files of the same names, so a
     // file opened by its bare name would show.
@@ -130,8 +127,7 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     EXPECT_TRUE(result.Fault.empty());
     for (const TProblemResult& problem : result.Problems) {
         SCOPED_TRACE(problem.Name);
-        const bool unsolved = problem.Name == "unsolved.txt" || problem.Name == "LOUD.TXT" ||
-                              (problem.Name == "readme.txt" && noteFirst);
+        const bool unsolved = problem.Name == "unsolved.txt" || problem.Name == "LOUD.TXT";
         EXPECT_EQ(problem.Solved, !unsolved);
         // Every file that is solved has more numbers than the one listed.
         EXPECT_EQ(problem.Verdict, unsolved                          ? TVerdict::NotSolved
@@ -145,15 +141,10 @@ TEST(Backtest, RunsEveryTxtEntryOfTheProgramDirectoryInListingOrder) {
     }
     EXPECT_EQ(form.LastResult.Problems.size(), listing.size());
 
-    // A second run empties the display first and gives the same lines,
-    // but for the note, which may now be searched with the count of the
-    // file before it.
+    // A second run empties the display first and gives the same lines.
     const TLines first = form.SentenceDisplayMemo.Lines;
     form.BacktestBtnClick();
-    blocks["readme.txt"] =
-        Concat({NoteSolution, {"readme.txt  Solved, but sentence #1 was not read"}});
-    EXPECT_TRUE(form.SentenceDisplayMemo.Lines == first ||
-                form.SentenceDisplayMemo.Lines == BacktestDisplay(listing, blocks));
+    EXPECT_EQ(form.SentenceDisplayMemo.Lines, first);
 }
 
 // An entry that cannot be read ends the batch at that file: no result line
@@ -164,6 +155,10 @@ struct TStopCase {
     std::string StopAt;
     std::string Message; // a piece of the message shown
 };
+
+void PrintTo(const TStopCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BacktestStops : public ::testing::TestWithParam<TStopCase> {};
 
@@ -355,6 +350,10 @@ struct TAnswerCase {
     TLines StatedAnswers;
     TLines Found; // by the backtest
 };
+
+void PrintTo(const TAnswerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class StatedAnswers : public ::testing::TestWithParam<TAnswerCase> {};
 

@@ -202,7 +202,8 @@ TEST(CliExplain, WrongArgumentsUnreadableFilesAndFaultsExitTwo) {
           TLines{"explain", "a.txt", "--all"}, TLines{"explain", "a.txt", "--quiet"}}) {
         const TRun run = RunProcess(TARNWICK_CLI, args);
         EXPECT_EQ(run.Status, 2) << args.back();
-        EXPECT_NE(run.Err.find("tarnwick-cli explain PROBLEM"), std::string::npos);
+        EXPECT_TRUE(run.Err.starts_with("tarnwick-cli: ")) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(" (see tarnwick-cli --help)\n")) << run.Err;
     }
     // A fault of the parse: the report up to its phrase, the fault on stderr.
     const std::string grow = dir.Write("grow.ini", Tables + "x=" + std::string(2047, 'y') +
@@ -220,8 +221,8 @@ TEST(CliExplain, WrongArgumentsUnreadableFilesAndFaultsExitTwo) {
 
     const TRun missing =
         RunProcess(TARNWICK_CLI, {"explain", dir.File("none.txt"), "--tables", tables});
-    EXPECT_EQ(missing.Err,
-              "Cannot open file \"" + dir.File("none.txt") + "\". No such file or directory\n");
+    EXPECT_EQ(missing.Err, "tarnwick-cli: Cannot open file \"" + dir.File("none.txt") +
+                               "\". No such file or directory\n");
     EXPECT_EQ(missing.Out, "");
     EXPECT_EQ(missing.Status, 2);
 }

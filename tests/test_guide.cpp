@@ -182,7 +182,7 @@ std::vector<TCheck> ReadChecks(const TLines& guide, std::string& error) {
 TRun RunProgram(const std::string& exe, const std::vector<std::string>& args,
                 const std::string& workDir) {
     return RunProcess(exe, args,
-                      {workDir, "", fs::path(Cli).parent_path().string() + ":/usr/bin:/bin"});
+                      {workDir, "", fs::path(Cli).parent_path().string() + ":/usr/bin:/bin", ""});
 }
 
 // tarnwick-cli at the top of the source tree.

@@ -4,10 +4,10 @@
 // that are no equation narrow the search to the number they describe.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "UScriptedHost.h"
@@ -27,13 +27,36 @@ std::string SampleName(int n) {
     return (n < 10 ? "Problem0" : "Problem") + std::to_string(n) + ".txt";
 }
 
-// The number stated by the last "// Answer N." of a problem file.
+// The number stated by the last "// Answer N." of a problem file: "//",
+// blanks, "Answer", at least one blank, the digits.
 std::string StatedAnswer(const std::string& text) {
-    static const std::regex answer(R"(//\s*Answer\s+(\d+))");
+    const auto blank = [&](std::size_t at) {
+        return at < text.size() && std::isspace(static_cast<unsigned char>(text[at]));
+    };
+    const auto digit = [&](std::size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
     std::string found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), answer);
-         it != std::sregex_iterator(); ++it) {
-        found = (*it)[1];
+    for (std::size_t slashes = text.find("//"); slashes != std::string::npos;
+         slashes = text.find("//", slashes + 2)) {
+        std::size_t at = slashes + 2;
+        while (blank(at)) {
+            ++at;
+        }
+        if (text.compare(at, 6, "Answer") != 0 || !blank(at + 6)) {
+            continue;
+        }
+        at += 6;
+        while (blank(at)) {
+            ++at;
+        }
+        const std::size_t first = at;
+        while (digit(at)) {
+            ++at;
+        }
+        if (at > first) {
+            found = text.substr(first, at - first);
+        }
     }
     return found;
 }

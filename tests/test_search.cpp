@@ -80,6 +80,15 @@ void LoadProblem(TForm1& form, const TProblem& problem) {
     form.DigitCount = problem.DigitCount;
 }
 
+} // namespace
+
+// The test names say the mode; found by argument lookup beside the type.
+void PrintTo(TSearchMode mode, std::ostream* os) {
+    *os << (mode == TSearchMode::Compiled ? "Compiled" : "Interpreted");
+}
+
+namespace {
+
 class TSearchTest : public ::testing::TestWithParam<TSearchMode> {
 protected:
     TRecordingHost Host;
@@ -757,7 +766,13 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
             const TRun cli = RunProcess(
                 TARNWICK_CLI, {"solve", path, "--tables", dir.File("DigitProblemTables.ini")});
             EXPECT_EQ(cli.Status, c.Status);
-            EXPECT_EQ(cli.Err, c.Errors);
+            // Every line a message of the program's.
+            std::string errors;
+            std::istringstream lines(c.Errors);
+            for (std::string line; std::getline(lines, line);) {
+                errors += "tarnwick-cli: " + line + "\n";
+            }
+            EXPECT_EQ(cli.Err, errors);
         }
     }
 }

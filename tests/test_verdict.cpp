@@ -85,6 +85,10 @@ const TVerdictCase Cases[] = {
      "No number of 3 digits meets every clause", 1, "Not Solved"},
 };
 
+void PrintTo(const TVerdictCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class Verdicts : public ::testing::TestWithParam<TVerdictCase> {};
 
 std::string LastLine(const std::string& text) {
@@ -120,10 +124,10 @@ TEST_P(Verdicts, AgreeAcrossExplainSolveAndBacktest) {
     EXPECT_TRUE(host.Messages.empty());
 
     const TRun solve = RunProcess(TARNWICK_CLI, {"solve", path, "--tables", tables});
-    EXPECT_EQ(LastLine(solve.Err), c.Line);
+    EXPECT_EQ(LastLine(solve.Err), "tarnwick-cli: " + c.Line);
     EXPECT_EQ(solve.Status, c.Status);
     const TRun all = RunProcess(TARNWICK_CLI, {"solve", path, "--all", "--tables", tables});
-    EXPECT_EQ(LastLine(all.Err), c.LineAll);
+    EXPECT_EQ(LastLine(all.Err), "tarnwick-cli: " + c.LineAll);
     EXPECT_EQ(all.Status, c.StatusAll);
     // The display lists the numbers the verdict names, and never the verdict.
     EXPECT_EQ(all.Out.find(c.LineAll), std::string::npos);
@@ -214,7 +218,7 @@ TEST(Flattering, NoProblemWithoutItsAnswerEndsZeroWithOtherNumbers) {
         ++checked;
         if (run.Status == 0) {
             ++plain;
-            EXPECT_EQ(LastLine(run.Err), "Solution: " + answer) << file;
+            EXPECT_EQ(LastLine(run.Err), "tarnwick-cli: Solution: " + answer) << file;
         }
     }
     EXPECT_GE(checked, 15); // the shipped samples

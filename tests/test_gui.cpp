@@ -1340,7 +1340,8 @@ TEST_F(GuiTest, TheMenusHoldEveryCommandWithItsKeys) {
 TEST_F(GuiTest, SavesInTheFormTheFileWasReadAndMarksTheTitle) {
     WriteData("");
     const std::string files[] = {"caf\xC3\xA9 \xE2\x82\xAC first\r\n\r\nsecond\r\n",
-                                 "caf\xE9 na\xEFve\xA0first\r\n\r\n\xFFsecond\r\n"};
+                                 "caf\xE9 na\xEFve\xA0"
+                                 "first\r\n\r\n\xFFsecond\r\n"};
     const auto window = Open();
     for (const std::string& bytes : files) {
         const std::string path = Dir.Write("case.txt", bytes);

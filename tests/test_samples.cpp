@@ -295,6 +295,29 @@ const TClauseKind ClauseKinds[] = {
      "No digit is zero. The number has three digits. Its hundreds digit is 1 and "
      "its tens digit is 1, and its units digit is less than 2.",
      "111"},
+    {"the count from the highest place named",
+     "My thousands digit is 7, my hundreds digit is 3, my tens digit is 3 and my ones digit is 2.",
+     "7332"},
+    {"the count from a range",
+     "I am more than 500 and less than 600. My tens digit is 1 and my units digit is 2.", "512"},
+    {"the middle of three digits",
+     "The middle digit of a three-digit number is 5, its first digit is 1 and its last digit is "
+     "9.",
+     "159"},
+    {"positions as ordinal numerals",
+     "Find a 4-digit integer whose 1st digit is 1. The 2nd digit is 2. The 3rd digit is 3. The "
+     "4th digit is 4.",
+     "1234"},
+    {"positions as digit and numeral",
+     "Digit 1 is 4. Digit 2 is 5. Digit 3 is 6. It is a three-digit number.", "456"},
+    {"a place and its digit",
+     "My number has 2 hundreds. My number has no tens. My ones digit is 7 more than my hundreds "
+     "digit.",
+     "209"},
+    {"the digit 1 in the plural",
+     "Exactly two of the digits of this three-digit number are ones. Its hundreds digit is 2 and "
+     "its tens digit is 1.",
+     "211"},
     {"all digits different",
      "All the digits of my four-digit number are different. The thousands digit is 1, the "
      "hundreds digit is 1 more than the thousands digit, and the tens digit is 1 more than the "

@@ -70,6 +70,9 @@ public:
     TStringList PhraseEnds;
     TStringList ListMarkers;
     TStringList Questions;
+    // Optional: phrases that say a run of phrases goes on ("and so on
+    // until"), matched on the whole phrase (see ContinuePatterns).
+    TStringList ContinueWords;
     // Optional section of cleaning: first and second person and pronouns,
     // each item "words=replacement" (the replacement may be empty).
     TStringList Pronouns;
@@ -83,6 +86,11 @@ public:
     // Reads a tables file's content into the word lists (sections present
     // replace or merge, absent ones leave their lists alone).
     void LoadTablesContent(const std::string& content);
+
+    // A phrase of ContinueWords between two phrases that differ only in
+    // their numbers and the last phrase of their run: replaced by the
+    // phrases between, written out. Part of the split.
+    void ContinuePatterns();
 
     // Rebuilds Sentences from the problem lines and empties ProblemNames.
     void SplitSentences(const std::vector<std::string>& lines);

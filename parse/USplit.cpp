@@ -411,6 +411,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             rec.Explain.push_back(span.QuestionEntry);
         }
     }
+    ContinuePatterns();
     ProblemNames.Clear();
     NamedBefore.clear();
     NamedIn = -2;

@@ -316,8 +316,7 @@ const TLayoutCase LayoutCases[] = {
      {"What number has AA of 1, and BB is 2?"},
      {"What number has AA of 1,", "and BB is 2?"},
      {false, false},
-     {"question | what | What number has AA of 1",
-      "question | what | What number has AA of 1"}},
+     {"question | what | What number has AA of 1", "question | what | What number has AA of 1"}},
     {"a question of one phrase with two verbs: the words up to the first stay a question",
      {"What number has a first digit that is 2?"},
      {"What number has ", "a first digit that is 2?"},
@@ -370,3 +369,51 @@ TEST(SplitSentences, WithoutLayoutTablesLinesRunOnAndMarkersStay) {
         EXPECT_TRUE(state.Sentences[0].Explain.empty());
     }
 }
+
+namespace {
+// The phrases of a split, as their raw texts, with the given ContinueWords.
+TLines ContinuedRawTexts(const TLines& lines, bool withSection) {
+    TParseState state;
+    if (withSection) {
+        state.LoadTablesContent("[ContinueWords]\nand so on until=\nand so on=\n");
+    }
+    state.SplitSentences(lines);
+    TLines raw;
+    for (const TSentenceRec& rec : state.Sentences) {
+        raw.push_back(rec.RawText);
+    }
+    return raw;
+}
+
+TEST(SplitSentences, ARunGoesOnWhereThePhrasesSaySo) {
+    const TLines run = {"The 1st and 2nd digits make 2.", "The 2nd and 3rd digits make 3.",
+                        "And so on until.", "The 5th and 6th digits make 6."};
+    EXPECT_EQ(ContinuedRawTexts(run, false),
+              (TLines{"The 1st and 2nd digits make 2.", "The 2nd and 3rd digits make 3.",
+                      "And so on until.", "The 5th and 6th digits make 6."}));
+    EXPECT_EQ(ContinuedRawTexts(run, true),
+              (TLines{"The 1st and 2nd digits make 2.", "The 2nd and 3rd digits make 3.",
+                      "The 3rd and 4th digits make 4.", "The 4th and 5th digits make 5.",
+                      "The 5th and 6th digits make 6."}));
+    // Ordinals past ten, a step of two, and the run written out once only.
+    EXPECT_EQ(
+        ContinuedRawTexts(
+            {"Digit 9 is 10th.", "Digit 11 is 11th.", "and so on.", "Digit 17 is 14th."}, true),
+        (TLines{"Digit 9 is 10th.", "Digit 11 is 11th.", "Digit 13 is 12th.", "Digit 15 is 13th.",
+                "Digit 17 is 14th."}));
+
+    // Phrases that make no run stay as they are.
+    const TLines noRun[] = {
+        {"The 1st digit is odd.", "The 2nd digit is odd.", "and so on.", "The 4th digit is even."},
+        {"The 1st digit is 3.", "The 2nd digit is 4.", "and so on.", "The 7th digit is 9 or 8."},
+        {"The 1st digit is 3.", "The 3rd digit is 5.", "and so on.", "The 6th digit is 8."},
+        {"The 1st digit is 3.", "The 2nd digit is 4.", "and so on until."},
+        {"The first digit is 3.", "The second digit is 4.", "and so on.", "The fifth is 7."},
+        {"The 1st digit is 3.", "and so on.", "The 3rd digit is 5."},
+    };
+    for (const TLines& lines : noRun) {
+        SCOPED_TRACE(lines.front());
+        EXPECT_EQ(ContinuedRawTexts(lines, true).size(), lines.size());
+    }
+}
+} // namespace

@@ -19,7 +19,8 @@ struct TPlaceToken {
 // A number of a value: a numeral, or a placeholder of the key ("&ORD",
 // "&COUNT2") with the number it bound. Placeholders without a number take
 // the next of their kind in order.
-bool ValueNumber(std::string_view word, const std::vector<TBound>& bound, int (&next)[4], int& number) {
+bool ValueNumber(std::string_view word, const std::vector<TBound>& bound, int (&next)[4],
+                 int& number) {
     if (IsNumeral(word)) {
         if (word.size() > 2) {
             return false;
@@ -70,8 +71,7 @@ bool ValueNumber(std::string_view word, const std::vector<TBound>& bound, int (&
 // The tokens of a value for the numbers its key bound; false when the value
 // names no position (nor says "keep") or a position outside 1 to 9.
 bool ReadPlaceValue(std::string_view value, const std::vector<TBound>& bound,
-                    std::vector<TPlaceToken>& tokens,
-                    bool& keep) {
+                    std::vector<TPlaceToken>& tokens, bool& keep) {
     tokens.clear();
     keep = false;
     std::vector<std::string_view> words;
@@ -119,7 +119,6 @@ bool ReadPlaceValue(std::string_view value, const std::vector<TBound>& bound,
 }
 } // namespace
 
-
 std::string TParseState::ReplacePlaceNames(int index, std::string text) {
     PlaceTable.Update(
         PlaceNames,
@@ -152,8 +151,7 @@ std::string TParseState::ReplacePlaceNames(int index, std::string text) {
     std::vector<TPlaceToken> tokens;
     for (const TWordTable::TMatch& m : PlaceTable.Find(text, WordDelimiters, false)) {
         bool keep = false;
-        if (!ReadPlaceValue(PlaceNames.ValueFromIndex(m.Entry), m.Bound, tokens, keep) ||
-            keep) {
+        if (!ReadPlaceValue(PlaceNames.ValueFromIndex(m.Entry), m.Bound, tokens, keep) || keep) {
             continue;
         }
         std::string names;
@@ -166,15 +164,16 @@ std::string TParseState::ReplacePlaceNames(int index, std::string text) {
                 break;
             case TPlaceToken::FromRight:
             case TPlaceToken::FromLeft: {
-                const int p = t.Kind == TPlaceToken::FromLeft ? t.Position
-                                                              : DigitCount + 1 - t.Position;
+                const int p =
+                    t.Kind == TPlaceToken::FromLeft ? t.Position : DigitCount + 1 - t.Position;
                 const std::string* name = t.Position <= DigitCount ? nameAt(p) : nullptr;
                 named = named && name != nullptr;
                 piece = name != nullptr ? *name : "";
                 break;
             }
             case TPlaceToken::Middle: {
-                const std::string* name = DigitCount % 2 == 1 ? nameAt((DigitCount + 1) / 2) : nullptr;
+                const std::string* name =
+                    DigitCount % 2 == 1 ? nameAt((DigitCount + 1) / 2) : nullptr;
                 named = named && name != nullptr;
                 piece = name != nullptr ? *name : "";
                 break;

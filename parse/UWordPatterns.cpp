@@ -41,8 +41,9 @@ bool ExpandGroups(std::string_view key, std::size_t limit, std::vector<std::stri
     while (at < key.size()) {
         const std::size_t open = key.find('(', at);
         const std::size_t close = open == std::string_view::npos ? open : key.find(')', open);
-        const std::string_view inside =
-            close == std::string_view::npos ? std::string_view() : key.substr(open + 1, close - open - 1);
+        const std::string_view inside = close == std::string_view::npos
+                                            ? std::string_view()
+                                            : key.substr(open + 1, close - open - 1);
         if (close == std::string_view::npos || inside.find('|') == std::string_view::npos ||
             inside.find('(') != std::string_view::npos) {
             // No group here: the rest up to the next bracket is plain text.
@@ -56,7 +57,8 @@ bool ExpandGroups(std::string_view key, std::size_t limit, std::vector<std::stri
         std::vector<std::string_view> choices;
         for (std::size_t from = 0;;) {
             const std::size_t bar = inside.find('|', from);
-            choices.push_back(inside.substr(from, bar == std::string_view::npos ? bar : bar - from));
+            choices.push_back(
+                inside.substr(from, bar == std::string_view::npos ? bar : bar - from));
             if (bar == std::string_view::npos) {
                 break;
             }
@@ -135,8 +137,8 @@ bool IsWordPattern(std::string_view key) {
         return false;
     }
     const std::size_t close = key.find(')', open);
-    return close != std::string_view::npos && key.substr(open, close - open).find('|') !=
-                                                  std::string_view::npos;
+    return close != std::string_view::npos &&
+           key.substr(open, close - open).find('|') != std::string_view::npos;
 }
 
 bool ExpandWordPattern(std::string_view key, const TCharSet& delimiters,

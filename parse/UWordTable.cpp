@@ -65,6 +65,7 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
     Keys.clear();
     HasNumerals = false;
     std::vector<TWordVariant> variants;
+    std::size_t spelled = 0; // wordings of the patterns so far
     for (int i = 0; i < list.Count(); ++i) {
         const std::string& entry = list.Get(i);
         const std::size_t eq = entry.find('=');
@@ -75,9 +76,11 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
         const std::string_view value = std::string_view(entry).substr(eq + 1);
         variants.clear();
         if (IsWordPattern(key)) {
-            if (!ExpandWordPattern(key, SplitDelimiters, placeWords, MaxWordings, variants)) {
+            if (!ExpandWordPattern(key, SplitDelimiters, placeWords, MaxWordings, variants) ||
+                spelled + variants.size() > MaxTableWordings) {
                 continue;
             }
+            spelled += variants.size();
         } else {
             TWordVariant plain;
             TWordScanner scanner(key, SplitDelimiters);
@@ -158,12 +161,12 @@ std::vector<TWordTable::TMatch> TWordTable::Find(std::string_view text, const TC
         int key = longest[last - (spacedAt[k] - 1)];
         if (HasNumerals) {
             const int other = longestClassed[lastClassed - (classAt[k] - 1)];
-            if (other >= 0 &&
-                (key < 0 || Keys[static_cast<std::size_t>(other)].Words >
-                                Keys[static_cast<std::size_t>(key)].Words ||
-                 (Keys[static_cast<std::size_t>(other)].Words ==
-                      Keys[static_cast<std::size_t>(key)].Words &&
-                  other < key))) {
+            if (other >= 0 && (key < 0 ||
+                               Keys[static_cast<std::size_t>(other)].Words >
+                                   Keys[static_cast<std::size_t>(key)].Words ||
+                               (Keys[static_cast<std::size_t>(other)].Words ==
+                                    Keys[static_cast<std::size_t>(key)].Words &&
+                                other < key))) {
                 key = other;
             }
         }

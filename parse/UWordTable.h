@@ -54,6 +54,10 @@ public:
     // How many wordings a pattern may spell out; a key that would spell out
     // more is left out whole.
     static constexpr std::size_t MaxWordings = 4096;
+    // How many wordings the patterns of one table may spell out in all; a
+    // pattern past that is left out whole, so that no tables file can make
+    // the matcher grow past reason.
+    static constexpr std::size_t MaxTableWordings = 32768;
 
 private:
     struct TKey {

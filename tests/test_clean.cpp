@@ -407,7 +407,8 @@ const std::string PatternTables =
     "[UnNeeded]\nthe=\nand=\n"
     "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\nsixth=FF\n"
     "seventh=GG\neighth=HH\nninth=II\n"
-    "[DigitCount]\n&COUNT (digit|figure)=&COUNT\n(find|what is) (a|an|the) &COUNT digit number=&COUNT\n"
+    "[DigitCount]\n&COUNT (digit|figure)=&COUNT\n(find|what is) (a|an|the) &COUNT digit "
+    "number=&COUNT\n"
     "(the|a) &COUNT digit number (formed|made) (by|of)=none\n"
     "[PlaceNames]\nones=1\ntens=2\nhundreds=3\nthousands=4\nmillions=7\n"
     "middle=middle\nmiddle two=middle two\n2nd=left 2\n"
@@ -458,8 +459,11 @@ TEST(ReadDigitCount, PatternsAndHintsGiveTheCount) {
          {{"FF", "digit", "is", "1"}, {"All", "five", "digits", "add", "up", "to", "9"}},
          {"No phrase states the digit count: it is taken as 5 from \"All five digits\" in "
           "sentence #2"}},
-        {"a range over two lengths implies nothing", {"It is between 50 and 400."}, 0,
-         {{"It", "is", "between", "50", "400"}}, {}},
+        {"a range over two lengths implies nothing",
+         {"It is between 50 and 400."},
+         0,
+         {{"It", "is", "between", "50", "400"}},
+         {}},
         {"a stated count needs no hint",
          {"The millions digit of a five digit number is 1."},
          5,
@@ -493,17 +497,27 @@ TEST(CleanSentence, PositionsFollowTheCount) {
         {"the middle of nine", "the middle digit", 9, {"EE", "digit"}},
         {"an even count has no middle digit", "the middle digit", 4, {"middle", "digit"}},
         {"the middle two of four", "the middle two digits", 4, {"BB", "and", "CC", "digits"}},
-        {"an odd count has no middle two", "the middle two digits", 5,
-         {"middle", "two", "digits"}},
+        {"an odd count has no middle two", "the middle two digits", 5, {"middle", "two", "digits"}},
         {"an ordinal numeral", "the 2nd digit", 5, {"BB", "digit"}},
-        {"a position as digit and numeral", "Digit 3 is half of digit 4", 5,
+        {"a position as digit and numeral",
+         "Digit 3 is half of digit 4",
+         5,
          {"CC", "digit", "is", "half", "of", "DD", "digit"}},
-        {"two positions", "digits 2 and 3 form a prime", 4, {"BB", "CC", "digits", "form", "a", "prime"}},
-        {"a position the number lacks keeps its words", "digit 12 is odd", 5,
+        {"two positions",
+         "digits 2 and 3 form a prime",
+         4,
+         {"BB", "CC", "digits", "form", "a", "prime"}},
+        {"a position the number lacks keeps its words",
+         "digit 12 is odd",
+         5,
          {"digit", "12", "is", "odd"}},
-        {"a digit's value is no place", "it contains the digit 5", 5,
+        {"a digit's value is no place",
+         "it contains the digit 5",
+         5,
          {"it", "contains", "digit", "5"}},
-        {"the plural ones is the digit 1", "no ones and how many ones but the ones digit", 3,
+        {"the plural ones is the digit 1",
+         "no ones and how many ones but the ones digit",
+         3,
          {"no", "ones", "how", "many", "ones", "but", "CC", "digit"}},
         {"an ordinal from the right", "the second from the right", 6, {"EE"}},
     };
@@ -532,9 +546,9 @@ TEST(ParseProblem, ShowsTheInferredCount) {
               "No phrase states the digit count: it is taken as 4 from \"thousands digit\" in "
               "sentence #1");
     const TLines lines = form.ExplainProblem().Lines;
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "  digit count:  thousands digit -> 4 (inferred)"),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "  digit count:  thousands digit -> 4 (inferred)"),
+        lines.end());
 }
 
 // What acted on a phrase, in the order it acted.

@@ -32,7 +32,8 @@ TLines Spelled(const std::string& key, const std::vector<TPlaceWord>& places = {
 } // namespace
 
 TEST(WordPattern, SpellsOutEveryWordingInOrder) {
-    EXPECT_EQ(Spelled("Find (a|an|) Digit"), (TLines{"find a digit", "find an digit", "find digit"}));
+    EXPECT_EQ(Spelled("Find (a|an|) Digit"),
+              (TLines{"find a digit", "find an digit", "find digit"}));
     EXPECT_EQ(Spelled("(a b|c)-(d|)"), (TLines{"a b d", "a b", "c d", "c"}));
     const TLines counts = Spelled("&COUNT digit");
     ASSERT_EQ(counts.size(), 18u);
@@ -96,11 +97,38 @@ TEST(WordTable, FindsPatternWordingsWithTheirNumbers) {
         seen.push_back(s);
     }
     const std::string tooLong = std::to_string(std::numeric_limits<long long>::max());
-    EXPECT_EQ(seen, (TLines{"A six digit number #2 =4", "between 300 and 4000 #1 =5 300 4000",
-                            "7 digit #0 =5 7", "between 1 and 123456789012345678901 #1 =5 1 " + tooLong}))
+    EXPECT_EQ(seen,
+              (TLines{"A six digit number #2 =4", "between 300 and 4000 #1 =5 300 4000",
+                      "7 digit #0 =5 7", "between 1 and 123456789012345678901 #1 =5 1 " + tooLong}))
         << "the longest wording first, a value the reader refuses and a key past the limit "
            "left out";
     const auto first = table.Find(text, WordDelimiters, true);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].Entry, 2);
+}
+
+// However many patterns a tables file holds, the table stays within bounds:
+// a pattern past them is left out, and plain keys still count.
+TEST(WordTable, LeavesOutPatternsPastTheLimitOfTheTable) {
+    TStringList list;
+    const std::size_t each = 4096; // (a|b|c|d) six times
+    const std::size_t fit = TWordTable::MaxTableWordings / each;
+    for (std::size_t k = 0; k <= fit; ++k) {
+        list.Add("k" + std::to_string(k) + " (a|b|c|d) (a|b|c|d) (a|b|c|d) (a|b|c|d) (a|b|c|d) " +
+                 "(a|b|c|d)=1");
+    }
+    list.Add("plain words=1");
+    TWordTable table;
+    table.Update(list, [](std::string_view, const std::vector<TBound>&, int& number) {
+        number = 1;
+        return true;
+    });
+    const auto entryFound = [&](const std::string& text) {
+        const auto found = table.Find(text, WordDelimiters, true);
+        return found.empty() ? -1 : found[0].Entry;
+    };
+    EXPECT_EQ(entryFound("k" + std::to_string(fit - 1) + " d c b a d c"),
+              static_cast<int>(fit - 1));
+    EXPECT_EQ(entryFound("k" + std::to_string(fit) + " d c b a d c"), -1);
+    EXPECT_EQ(entryFound("some plain words"), static_cast<int>(fit + 1));
 }

@@ -44,10 +44,6 @@ std::string FileUrlOf(const std::string& path) {
     return url;
 }
 
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 } // namespace
 
 std::string ExecutableDirectory() {

@@ -68,6 +68,11 @@ TTextLayout LayoutOf(std::string_view bytes) {
     return layout;
 }
 
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::vector<std::string> LinesOfFile(std::string_view bytes) {
     if (bytes.starts_with(ByteOrderMark)) {
         bytes.remove_prefix(ByteOrderMark.size());

@@ -25,6 +25,9 @@ TTextLayout LayoutOf(std::string_view bytes);
 // gives b again for every file with one kind of line end.
 std::string ComposeText(const std::vector<std::string>& lines, const TTextLayout& layout);
 
+// The name of a path without its directory.
+std::string FileNameOf(const std::string& path);
+
 // The lines of a file's bytes, less a byte-order mark at its very start.
 std::vector<std::string> LinesOfFile(std::string_view bytes);
 

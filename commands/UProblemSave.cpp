@@ -9,10 +9,6 @@
 #include "commands/UTextFile.h"
 
 namespace {
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Whether two paths name one file: the same text, or the same file reached
 // by other names.

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "commands/UProblemFile.h"
 #include "commands/UShownName.h"
 #include "commands/UVersion.h"
 #include "gui/UAboutDialog.h"
@@ -25,10 +26,6 @@ QAction* AddAction(QMenu* menu, const char* name, const char* text,
     return action;
 }
 
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 } // namespace
 
 void TMainWindow::createMenus() {

@@ -140,7 +140,7 @@ TEST(SaveProblem, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(f.Host.Confirmations.size(), 2u);
 }
 
-TEST(SaveProblem, KeepsPermissionsFollowsLinksAndReportsWhatFails) {
+TEST(SaveProblem, KeepsPermissionsFollowsLinksAndRefusesADirectory) {
     TSaveForm f;
     const std::string path = f.Open("p.txt", "a\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -153,16 +153,29 @@ TEST(SaveProblem, KeepsPermissionsFollowsLinksAndReportsWhatFails) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 
-    // A directory in the file's place is refused, not replaced.
-    const std::string sealed = f.Dir.File("sealed");
-    std::filesystem::create_directory(sealed);
-    EXPECT_FALSE(f.Form.SaveProblem(sealed));
+    // A folder that is not there, whatever the rights.
+    EXPECT_FALSE(f.Form.SaveProblem(f.Dir.File("missing/p.txt")));
     ASSERT_EQ(f.Host.Messages.size(), 1u);
-    EXPECT_EQ(f.Host.Messages[0], "Cannot save file \"" + sealed + "\". Is a directory");
+    EXPECT_EQ(f.Host.Messages[0], "Cannot save file \"" + f.Dir.File("missing/p.txt") +
+                                      "\". No such file or directory");
+    EXPECT_EQ(f.Form.ProblemFile.Path, link);
     f.Host.Messages.clear();
 
-    // A folder that cannot be written: the box names the file and why, and
-    // nothing is left behind.
+    // A directory in the file's place is refused, not replaced.
+    const std::string folder = f.Dir.File("folder");
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(f.Form.SaveProblem(folder));
+    ASSERT_EQ(f.Host.Messages.size(), 1u);
+    EXPECT_EQ(f.Host.Messages[0], "Cannot save file \"" + folder + "\". Is a directory");
+}
+
+// A folder that cannot be written: the box names the file and why, and
+// nothing is left behind.
+TEST(SaveProblem, ReportsAFolderThatCannotBeWritten) {
+    TSaveForm f;
+    const std::string path = f.Open("p.txt", "a\n");
+    const std::string sealed = f.Dir.File("sealed");
+    std::filesystem::create_directory(sealed);
     ASSERT_EQ(::chmod(sealed.c_str(), 0500), 0);
     if (::access(sealed.c_str(), W_OK) == 0) {
         GTEST_SKIP() << "running with rights that ignore permissions";
@@ -171,7 +184,7 @@ TEST(SaveProblem, KeepsPermissionsFollowsLinksAndReportsWhatFails) {
     ASSERT_EQ(f.Host.Messages.size(), 1u);
     EXPECT_EQ(f.Host.Messages[0], "Cannot save file \"" + sealed + "/p.txt\". Permission denied");
     EXPECT_TRUE(Entries(sealed).empty());
-    EXPECT_EQ(f.Form.ProblemFile.Path, link);
+    EXPECT_EQ(f.Form.ProblemFile.Path, path);
 }
 
 TEST(RevertProblem, TakesBackTheLinesOfTheFile) {

@@ -113,10 +113,122 @@ std::vector<std::vector<std::string>> Between(const TSentenceRec& first, const T
 }
 } // namespace
 
+namespace {
+// A list of numbers that a problem continues with "...": "1, 2, 3, ..., 9".
+// The split drops the dots, so the gaps are found in the problem text: the
+// three numbers before the dots, stepping evenly, and the number after.
+struct TListGap {
+    std::vector<std::string> Before; // the three numbers, as written
+    std::string After;
+    std::vector<std::string> Fill; // the numbers between
+};
+
+// The number that ends just before `end` (blanks and commas before `end`
+// skipped), and where it begins; nothing when none stands there.
+std::optional<std::pair<std::string, std::size_t>> NumberBefore(std::string_view text,
+                                                                std::size_t end) {
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == ',')) {
+        --end;
+    }
+    std::size_t begin = end;
+    while (begin > 0 && text[begin - 1] >= '0' && text[begin - 1] <= '9') {
+        --begin;
+    }
+    if (begin == end || end - begin > 9 || (begin > 0 && !SplitDelimiters.Has(text[begin - 1]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::string(text.substr(begin, end - begin)), begin);
+}
+
+std::vector<TListGap> ListGaps(std::string_view text) {
+    std::vector<TListGap> gaps;
+    for (std::size_t dots = text.find("..."); dots != std::string_view::npos;
+         dots = text.find("...", dots + 3)) {
+        TListGap gap;
+        std::size_t at = dots;
+        for (int k = 0; k < 3; ++k) {
+            const auto number = NumberBefore(text, at);
+            if (!number) {
+                break;
+            }
+            gap.Before.insert(gap.Before.begin(), number->first);
+            at = number->second;
+        }
+        std::size_t after = dots;
+        while (after < text.size() &&
+               (text[after] == '.' || text[after] == ' ' || text[after] == ',')) {
+            ++after;
+        }
+        std::size_t end = after;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        if (gap.Before.size() != 3 || end == after || end - after > 9 ||
+            (end < text.size() && !SplitDelimiters.Has(text[end]))) {
+            continue;
+        }
+        gap.After = std::string(text.substr(after, end - after));
+        const long long a = std::stoll(gap.Before[0]);
+        const long long b = std::stoll(gap.Before[1]);
+        const long long c = std::stoll(gap.Before[2]);
+        const long long last = std::stoll(gap.After);
+        const long long step = b - a;
+        if (step == 0 || c - b != step || (last - c) % step != 0 || (last - c) / step < 2 ||
+            (last - c) / step > MaxContinued) {
+            continue;
+        }
+        for (long long v = c + step; v != last; v += step) {
+            gap.Fill.push_back(std::to_string(v));
+        }
+        gaps.push_back(std::move(gap));
+    }
+    return gaps;
+}
+} // namespace
+
+void TParseState::FillListGaps() {
+    if (ContinueWords.IndexOf("...") < 0) {
+        return;
+    }
+    std::size_t from = 0; // the record the last gap was found in
+    for (const TListGap& gap : ListGaps(ProblemText)) {
+        for (std::size_t i = from; i < Sentences.size(); ++i) {
+            TSentenceRec& rec = Sentences[i];
+            if (rec.IsComment) {
+                continue;
+            }
+            int at = -1;
+            for (int k = 0; k + 3 < rec.Words.Count() && at < 0; ++k) {
+                if (rec.Words.Get(k) == gap.Before[0] && rec.Words.Get(k + 1) == gap.Before[1] &&
+                    rec.Words.Get(k + 2) == gap.Before[2] && rec.Words.Get(k + 3) == gap.After) {
+                    at = k + 3;
+                }
+            }
+            if (at < 0) {
+                continue;
+            }
+            std::string fill;
+            for (std::size_t f = 0; f < gap.Fill.size(); ++f) {
+                rec.Words.Insert(at + static_cast<int>(f), gap.Fill[f]);
+                fill += (f == 0 ? "" : ", ") + gap.Fill[f];
+            }
+            rec.WorkText.clear();
+            for (int k = 0; k < rec.Words.Count(); ++k) {
+                rec.WorkText += rec.Words.Get(k) + " ";
+            }
+            rec.Explain.push_back({"continued", gap.Before[2] + ", ..., " + gap.After,
+                                   gap.Before[2] + ", " + fill + ", " + gap.After});
+            from = i;
+            break;
+        }
+    }
+}
+
 void TParseState::ContinuePatterns() {
     if (ContinueWords.Empty()) {
         return;
     }
+    FillListGaps();
     std::vector<std::vector<std::string>> entries;
     for (int e = 0; e < ContinueWords.Count(); ++e) {
         std::vector<std::string> words;

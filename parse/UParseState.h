@@ -91,6 +91,9 @@ public:
     // their numbers and the last phrase of their run: replaced by the
     // phrases between, written out. Part of the split.
     void ContinuePatterns();
+    // With "..." in ContinueWords: a list of numbers continued with dots
+    // ("1, 2, 3, ..., 9") gets the numbers between.
+    void FillListGaps();
 
     // Rebuilds Sentences from the problem lines and empties ProblemNames.
     void SplitSentences(const std::vector<std::string>& lines);

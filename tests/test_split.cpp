@@ -417,3 +417,33 @@ TEST(SplitSentences, ARunGoesOnWhereThePhrasesSaySo) {
     }
 }
 } // namespace
+
+namespace {
+TEST(SplitSentences, AListContinuedWithDotsGetsTheNumbersBetween) {
+    const auto words = [](const std::string& tables, const std::string& line) {
+        TParseState state;
+        state.LoadTablesContent("[ClauseJoins]\n&N, &N=\n" + tables);
+        state.SplitSentences({line});
+        TLines all;
+        for (const TSentenceRec& rec : state.Sentences) {
+            all.push_back(rec.WorkText);
+        }
+        return all;
+    };
+    const std::string dots = "[ContinueWords]\n...=\n";
+    EXPECT_EQ(words("", "Use the digits 1, 2, 3, ..., 7 once."),
+              TLines{"Use the digits 1 2 3 7 once "});
+    EXPECT_EQ(words(dots, "Use the digits 1, 2, 3, ..., 7 once."),
+              TLines{"Use the digits 1 2 3 4 5 6 7 once "});
+    EXPECT_EQ(words(dots, "Even ones 2 4 6 ... 12 and 1, 2, 3, ... 5."),
+              TLines{"Even ones 2 4 6 8 10 12 and 1 2 3 4 5 "});
+    // Numbers that do not step evenly, or that the dots do not reach in
+    // whole steps, are left as written.
+    for (const std::string line :
+         {"Use 1, 2, 4, ..., 9.", "Use 1, 3, 5, ..., 10.", "Use 1, 2, 3, ..., 4.",
+          "Use 2, 3, ..., 9.", "Use 1, 2, 3, ... x9."}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(words(dots, line), words("", line));
+    }
+}
+} // namespace

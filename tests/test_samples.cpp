@@ -318,6 +318,10 @@ const TClauseKind ClauseKinds[] = {
      "Exactly two of the digits of this three-digit number are ones. Its hundreds digit is 2 and "
      "its tens digit is 1.",
      "211"},
+    {"how many digits are ones",
+     "I am a three-digit number. My first digit is equal to the number of ones, my second digit "
+     "is 1 and my last digit is 1.",
+     "211"},
     {"all digits different",
      "All the digits of my four-digit number are different. The thousands digit is 1, the "
      "hundreds digit is 1 more than the thousands digit, and the tens digit is 1 more than the "

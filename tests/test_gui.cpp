@@ -1459,6 +1459,51 @@ TEST_F(GuiTest, OpenDropBacktestAndQuitAskAboutUnsavedEdits) {
     EXPECT_NE(ReadFile(other).find("is 3,y\r\n"), std::string::npos) << ReadFile(other);
 }
 
+// The real boxes: Save, Discard and Cancel before edits are lost, a Save
+// dialog that asks before it replaces a file, and a folder chooser.
+TEST_F(GuiTest, RealBoxesAskAboutEditsAndWhereToSave) {
+    WriteData(SevenSolutions);
+    const auto window = Open(nullptr);
+    window->show();
+    TypeAtEndOfFirstLine(*window, "x");
+    Modals.Answers.push_back([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->standardButtons(),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+        EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    Trigger(*window, "QuitAction");
+    EXPECT_TRUE(Modals.Answers.empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->ProblemEdited());
+
+    Modals.Answers.push_back([this](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString() + "/", Dir.Dir());
+        dialog->selectFile(QStringLiteral("saved")); // the default suffix follows
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Trigger(*window, "SaveAsAction");
+    EXPECT_TRUE(Modals.Answers.empty());
+    EXPECT_NE(ReadFile(Dir.File("saved.txt")).find("fifth,x\r\n"), std::string::npos);
+    EXPECT_FALSE(window->ProblemEdited());
+
+    Modals.Answers.push_back([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        dialog->reject();
+    });
+    Trigger(*window, "BacktestFolderAction");
+    EXPECT_TRUE(Modals.Answers.empty());
+    EXPECT_EQ(LabelText(*window, "ProblemLbl"), "Current problem: saved.txt");
+}
+
 // `tarnwick FILE`: a problem opens as a case, a tables file loads, and the
 // status bar names the tables merged since start.
 TEST_F(GuiTest, AFileNamedAtStartOpensAndTablesAreNamed) {

@@ -18,6 +18,7 @@ void WriteMessage(std::ostream& errors, const std::string& message) {
 }
 
 void TCliHost::ShowMessage(const std::string& text) {
+    Last = text;
     WriteMessage(Errors, text);
 }
 

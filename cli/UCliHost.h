@@ -31,8 +31,11 @@ public:
     void ElementsChanged() override {}
 
     void AnswerNextDialog(std::string path) { DialogAnswer = std::move(path); }
+    // The text of the last message written; empty when there was none.
+    const std::string& LastMessage() const { return Last; }
 
 private:
     std::ostream& Errors;
     std::optional<std::string> DialogAnswer;
+    std::string Last;
 };

@@ -1,7 +1,9 @@
 // tarnwick-cli: the Solve and Backtest commands of the window, run from a
 // terminal or a script. stdout gets the display lines, stderr the boxes,
 // and the exit status says whether the problems were solved.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -10,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/UBacktestSummary.h"
 #include "cli/UCliHost.h"
 #include "cli/UCliOptions.h"
+#include "cli/UExitStatus.h"
+#include "cli/UJsonReport.h"
 #include "commands/UDataDirectory.h"
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
@@ -20,29 +25,48 @@
 #include "commands/UVersion.h"
 
 namespace {
-constexpr int ExitSolved = 0;
-constexpr int ExitNotSolved = 1;
-constexpr int ExitFailed = 2; // usage, files that cannot be read, a fault
-// Solutions were listed, but a phrase was left out of the search: an
-// equation side that could not be evaluated, or a phrase not read.
-constexpr int ExitSolvedDespiteErrors = 3;
-// Several numbers meet every clause, and the file states no answer.
-constexpr int ExitSeveralSolutions = 4;
-
 void PrintDisplay(const TForm1& form) {
     for (const std::string& line : form.SentenceDisplayMemo.Lines) {
         std::cout << line << '\n';
     }
 }
 
-// The tables as the window reads them at start, from the given file or
-// from the one beside the executable.
+// The tables file the command reads: the one given, or the data
+// directory's.
+std::string TablesPathFor(const TCliOptions& options) {
+    return options.TablesPath ? *options.TablesPath : DataDirectory() + "DigitProblemTables.ini";
+}
+
+// The tables as the window reads them at start.
 bool LoadTablesFor(TForm1& form, const TCliOptions& options) {
-    const std::string path =
-        options.TablesPath ? *options.TablesPath : DataDirectory() + "DigitProblemTables.ini";
-    form.TablesLoaded = form.LoadTables(path);
+    form.TablesLoaded = form.LoadTables(TablesPathFor(options));
     return form.TablesLoaded;
 }
+
+// What --json writes besides the records: the command, the tables and the
+// time since the command began.
+class TJsonOutput {
+public:
+    TJsonOutput(const TCliOptions& options, const char* command)
+        : Context{command, TablesPathFor(options), 0}, Start(std::chrono::steady_clock::now()) {}
+
+    const TJsonContext& Finished() {
+        Context.Seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+        return Context;
+    }
+
+    // A command that ended before it had a result: no records, and the
+    // message that said why.
+    int Failed(const TCliHost& host) {
+        std::cout << FailureJson(Finished(), host.LastMessage());
+        return ExitFailed;
+    }
+
+private:
+    TJsonContext Context;
+    std::chrono::steady_clock::time_point Start;
+};
 
 // "Open a case", with the dialog answered by the command line; "-" loads
 // the problem from standard input. False when it could not be read.
@@ -63,32 +87,13 @@ bool OpenProblem(TForm1& form, TCliHost& host, const std::string& operand) {
     return form.OpenBtnClick().empty();
 }
 
-int ExitFor(const TProblemResult& problem) {
-    switch (problem.Verdict) {
-    case TVerdict::Solved:
-        return ExitSolved;
-    case TVerdict::SolvedDespiteErrors:
-    case TVerdict::SolvedDespiteUnread:
-        return ExitSolvedDespiteErrors;
-    case TVerdict::SeveralSolutions:
-        return ExitSeveralSolutions;
-    case TVerdict::NotSolved:
-    case TVerdict::WrongAnswer:
-        break;
-    }
-    return ExitNotSolved;
-}
-
 int RunSolve(const TCliOptions& options) {
     TCliHost host(std::cerr);
+    TJsonOutput json(options, "solve");
     TForm1 form(host, DataDirectory());
     form.Stopfirst = !options.All;
-    if (!LoadTablesFor(form, options)) {
-        return ExitFailed;
-    }
-
-    if (!OpenProblem(form, host, options.Operands[0])) {
-        return ExitFailed;
+    if (!LoadTablesFor(form, options) || !OpenProblem(form, host, options.Operands[0])) {
+        return options.Json ? json.Failed(host) : ExitFailed;
     }
 
     // "Solve it"; --quiet silences the trace as a backtest does.
@@ -97,7 +102,11 @@ int RunSolve(const TCliOptions& options) {
     for (const TSideError& error : problem.SideErrors) {
         WriteMessage(std::cerr, "Sentence #" + std::to_string(error.Sentence) + ": " + error.Text);
     }
-    PrintDisplay(form);
+    if (options.Json) {
+        std::cout << CommandResultJson(json.Finished(), result);
+    } else {
+        PrintDisplay(form);
+    }
     std::cout.flush();
     if (const std::string verdict = VerdictLine(problem); !verdict.empty()) {
         WriteMessage(std::cerr, verdict);
@@ -110,89 +119,61 @@ int RunSolve(const TCliOptions& options) {
 
 int RunExplain(const TCliOptions& options) {
     TCliHost host(std::cerr);
+    TJsonOutput json(options, "explain");
     TForm1 form(host, DataDirectory());
-    if (!LoadTablesFor(form, options)) {
-        return ExitFailed;
-    }
-    if (!OpenProblem(form, host, options.Operands[0])) {
-        return ExitFailed;
+    if (!LoadTablesFor(form, options) || !OpenProblem(form, host, options.Operands[0])) {
+        return options.Json ? json.Failed(host) : ExitFailed;
     }
     const TExplainReport report = form.ExplainProblem();
-    for (const std::string& line : report.Lines) {
-        std::cout << line << '\n';
+    if (options.Json) {
+        TProblemResult problem;
+        problem.Name = form.ProblemFileName;
+        form.RecordParse(problem);
+        // A fault ended the pass: the phrases after it were not reached.
+        problem.PhraseTexts.resize(std::min(problem.PhraseTexts.size(), report.Verdicts.size()));
+        problem.Phrases = report.Verdicts;
+        std::cout << ExplainJson(json.Finished(), problem, report);
+    } else {
+        for (const std::string& line : report.Lines) {
+            std::cout << line << '\n';
+        }
+        if (!report.Lines.empty()) {
+            std::cout << '\n';
+        }
+        std::cout << report.Summary << '\n';
     }
-    if (!report.Lines.empty()) {
-        std::cout << '\n';
-    }
-    std::cout << report.Summary << '\n';
     if (!report.Fault.empty()) {
         return ExitFailed;
     }
     return report.LeftOut.empty() ? ExitSolved : ExitNotSolved;
 }
 
-// "15 files: 14 solved, 1 wrong answer, 0 not solved", and the files the
-// batch could not read, when there is one.
-std::string BacktestSummary(const TCommandResult& result) {
-    int solved = 0;
-    int wrong = 0;
-    int notSolved = 0;
-    int failed = 0;
-    for (const TProblemResult& problem : result.Problems) {
-        if (!problem.Fault.empty()) {
-            ++failed;
-            continue;
-        }
-        // Numbers found, and none contradicts a stated answer.
-        switch (problem.Verdict) {
-        case TVerdict::Solved:
-        case TVerdict::SolvedDespiteErrors:
-        case TVerdict::SolvedDespiteUnread:
-        case TVerdict::SeveralSolutions:
-            ++solved;
-            break;
-        case TVerdict::WrongAnswer:
-            ++wrong;
-            break;
-        case TVerdict::NotSolved:
-            ++notSolved;
-            break;
-        }
-    }
-    const auto count = [](int n, const std::string& one, const std::string& many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    std::string summary = count(static_cast<int>(result.Problems.size()), "file", "files") + ": " +
-                          std::to_string(solved) + " solved, " +
-                          count(wrong, "wrong answer", "wrong answers") + ", " +
-                          std::to_string(notSolved) + " not solved";
-    if (failed > 0) {
-        summary += ", " + std::to_string(failed) + " not read";
-    }
-    return summary;
-}
-
 int RunBacktest(const TCliOptions& options) {
     TCliHost host(std::cerr);
+    TJsonOutput json(options, "backtest");
     const std::string dir = options.Operands.empty() ? DataDirectory() : options.Operands[0];
     // A directory that is not there would read as one without problems,
     // which a script could not tell from a real run.
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-        WriteMessage(std::cerr, "Cannot open directory \"" + ShownName(dir) + "\". " +
-                                    std::strerror(error ? error.value() : ENOTDIR));
-        return ExitFailed;
+        host.ShowMessage("Cannot open directory \"" + ShownName(dir) + "\". " +
+                         std::strerror(error ? error.value() : ENOTDIR));
+        return options.Json ? json.Failed(host) : ExitFailed;
     }
     TForm1 form(host, dir);
     form.Stopfirst = !options.All;
     if (!LoadTablesFor(form, options)) {
-        return ExitFailed;
+        return options.Json ? json.Failed(host) : ExitFailed;
     }
 
     const TCommandResult result = form.BacktestBtnClick();
-    PrintDisplay(form);
+    if (options.Json) {
+        std::cout << CommandResultJson(json.Finished(), result);
+    } else {
+        PrintDisplay(form);
+    }
     std::cout.flush();
-    WriteMessage(std::cerr, BacktestSummary(result));
+    WriteMessage(std::cerr, SummaryLine(CountVerdicts(result)));
     if (!result.Fault.empty()) {
         return ExitFailed;
     }

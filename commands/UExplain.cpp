@@ -180,6 +180,7 @@ TExplainReport TForm1::ExplainProblem() {
     const std::vector<TPhraseVerdict> verdicts =
         fault.empty() ? PhraseVerdicts : JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
     TExplainReport report = BuildExplainReport(Sentences, stages, verdicts, fault);
+    report.Verdicts = verdicts;
     if (!parsed && fault.empty()) {
         report.Summary = "No parsing tables loaded";
     }

@@ -28,6 +28,8 @@ struct TExplainReport {
     // The phrases (counted from 1) passed over or not read: the numbers a
     // search finds ignore them.
     std::vector<int> LeftOut;
+    // The verdict on each phrase the pass got through.
+    std::vector<TPhraseVerdict> Verdicts;
     // The text of a fault that ended the parse; the report then stops at
     // the phrase it ended on.
     std::string Fault;

@@ -119,6 +119,9 @@ public:
     // Parses and searches the current problem and judges what was found;
     // a fault raised on the way passes on to the command.
     TProblemResult ParseAndSolve();
+    // Puts what the last parse pass made of the current problem into its
+    // record: the digit count, the digit variables and each phrase's texts.
+    void RecordParse(TProblemResult& result) const;
     // Lists the solutions; true when there is at least one. What it found
     // stays in LastSearch.
     bool SearchSolutions();

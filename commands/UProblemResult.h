@@ -19,6 +19,13 @@ enum class TVerdict {
     SeveralSolutions,    // more than one number meets every clause, and none is stated
 };
 
+// A phrase's text as the file has it, and as the parse pass left it (the
+// text the search reads).
+struct TPhraseText {
+    std::string Original;
+    std::string Final;
+};
+
 struct TProblemResult {
     // The problem file's name without its directory; empty when no file has
     // been loaded.
@@ -50,6 +57,14 @@ struct TProblemResult {
     // The search dealt with every candidate: the listed and unlisted
     // numbers are all there are.
     bool Complete = false;
+
+    // Each phrase's texts, one per record of the parse pass.
+    std::vector<TPhraseText> PhraseTexts;
+    // The digit variables, first digit first ("AA", "BB", ...): a name
+    // among them shows that digit of each number.
+    std::vector<std::string> DigitNames;
+    // How long the parse pass and the search took, in seconds.
+    double Seconds = 0;
 
     // The listed numbers, then the unlisted ones.
     std::vector<std::string> AllFound() const;

@@ -2,6 +2,7 @@
 #include "commands/UForm1.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -127,15 +128,33 @@ bool TForm1::SearchSolutions() {
     return LastSearch.Solutions > 0 && !LastSearch.Cancelled;
 }
 
+void TForm1::RecordParse(TProblemResult& result) const {
+    result.DigitCount = DigitCount;
+    result.PhraseTexts.clear();
+    for (const TSentenceRec& rec : Sentences) {
+        result.PhraseTexts.push_back({Trim(rec.RawText), Trim(rec.WorkText)});
+    }
+    result.DigitNames.clear();
+    for (int k = 1; k <= DigitCount && k < static_cast<int>(DigitVarNames.size()); ++k) {
+        result.DigitNames.push_back(DigitVarNames[static_cast<std::size_t>(k)]);
+    }
+}
+
 TProblemResult TForm1::ParseAndSolve() {
+    const auto start = std::chrono::steady_clock::now();
     TProblemResult result;
     result.Name = ProblemFileName;
-    if (!ParseProblem()) {
+    const auto timed = [&]() -> TProblemResult& {
+        result.Seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return result;
+    };
+    if (!ParseProblem()) {
+        return timed();
     }
     result.Searched = true;
     result.Phrases = PhraseVerdicts;
-    result.DigitCount = DigitCount;
+    RecordParse(result);
     result.StatedAnswers = StatedAnswers(Sentences);
     const bool allSearched =
         !Stopfirst || (AllSolutionsWhenAnswerStated && !result.StatedAnswers.empty());
@@ -156,7 +175,7 @@ TProblemResult TForm1::ParseAndSolve() {
     result.Stopped = LastSearch.Cancelled;
     result.Solved = !result.Solutions.empty() && !result.Stopped;
     result.Verdict = Judge(result);
-    return result;
+    return timed();
 }
 
 TCommandResult TForm1::SolvebtnClick() {

@@ -318,6 +318,12 @@ const TClauseKind ClauseKinds[] = {
      "Exactly two of the digits of this three-digit number are ones. Its hundreds digit is 2 and "
      "its tens digit is 1.",
      "211"},
+    {"a range between, numerals for places, ends written apart",
+     "I am between 500 and 600. My 10s digit is 4 and my right-most digit is 7.", "547"},
+    {"the count made of digits, the centre",
+     "A number made of three digits. Its center digit is 5, its left-most digit is 2 and its "
+     "last digit is 8.",
+     "258"},
     {"how many digits are ones",
      "I am a three-digit number. My first digit is equal to the number of ones, my second digit "
      "is 1 and my last digit is 1.",

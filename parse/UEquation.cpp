@@ -74,15 +74,17 @@ std::string TEquationBuilder::Build() {
     return ValuesPutBack();
 }
 
-// The entries take their turns in file order, each at most once, but an
-// entry whose key lies inside the key of a later entry waits while such a
-// longer entry occurs in the text: the longer key acts first, the longest of
-// them first, and the shorter one then acts on what is left. So a longer
-// entry wins over a shorter one inside it wherever the two stand in the file.
+// The entries take their turns in file order, each acting at most once,
+// but an entry whose key lies inside the key of a longer entry waits while
+// such a longer entry occurs in the text: the longer key acts first (the
+// longest of them first, also when its own turn passed before an earlier
+// entry brought its key about), and the shorter one then acts on what is
+// left. So a longer entry wins over a shorter one inside it wherever the two
+// stand in the file.
 void TEquationBuilder::ApplyLongestFirst() {
     TOpWordKeys& keys = State.OpWordKeys;
     keys.Update(State.OpWords);
-    std::vector<char> done(keys.Count(), 0);
+    std::vector<char> acted(keys.Count(), 0);
     std::string lowered = LowerCase(Text);
     const auto occurs = [&](int id) {
         return !keys.Folded(id).empty() && lowered.find(keys.Folded(id)) != std::string::npos;
@@ -90,13 +92,13 @@ void TEquationBuilder::ApplyLongestFirst() {
     // The turn of one entry, and first of every longer one that holds it;
     // explain says which entry a longer one went before.
     const auto turn = [&](const auto& self, int id, int before) -> void {
-        done[static_cast<std::size_t>(id)] = 1;
         for (const int longer : keys.Longer(id)) {
-            if (done[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
+            if (acted[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
                 self(self, longer, id);
             }
         }
-        if (occurs(id)) {
+        if (acted[static_cast<std::size_t>(id)] == 0 && occurs(id)) {
+            acted[static_cast<std::size_t>(id)] = 1;
             if (before >= 0) {
                 Explained.push_back(
                     {"longer first", keys.Name(id) + " before " + keys.Name(before), ""});
@@ -106,9 +108,7 @@ void TEquationBuilder::ApplyLongestFirst() {
         }
     };
     for (int id = 0; id < static_cast<int>(keys.Count()); ++id) {
-        if (done[static_cast<std::size_t>(id)] == 0) {
-            turn(turn, id, -1);
-        }
+        turn(turn, id, -1);
     }
 }
 

@@ -29,7 +29,7 @@ void TOpWordKeys::Update(const TStringList& opWords) {
             continue;
         }
         std::vector<int>& longer = Containers[e];
-        for (std::size_t l = e + 1; l < count; ++l) {
+        for (std::size_t l = 0; l < count; ++l) {
             if (FoldedNames[l].size() > key.size() &&
                 FoldedNames[l].find(key) != std::string::npos) {
                 longer.push_back(static_cast<int>(l));

@@ -1,6 +1,6 @@
 // TOpWordKeys: the OpWords keys of a tables file whose OpWords match the
-// longer key first, folded once, each with the later entries whose keys hold
-// it, so that a longer entry is not shadowed by a shorter one listed before.
+// longer key first, folded once, each with the longer entries whose keys
+// hold it, so that a longer entry is not shadowed by a shorter one.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,8 @@ public:
     const std::string& Name(int id) const { return Names[Index(id)]; }
     const std::string& Value(int id) const { return Values[Index(id)]; }
     const std::string& Folded(int id) const { return FoldedNames[Index(id)]; }
-    // The later entries whose folded keys hold this one's and are longer,
-    // the longest first (the first in the file among keys of one length).
+    // The entries whose folded keys hold this one's and are longer, the
+    // longest first (the first in the file among keys of one length).
     const std::vector<int>& Longer(int id) const { return Containers[Index(id)]; }
 
 private:

@@ -4,6 +4,8 @@
 #include "gui/UMainWindow.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -228,7 +230,8 @@ void TMainWindow::RestoreSettings() {
     // A remembered folder that is gone leaves the program directory.
     const auto folder = [this](TDialogKind kind, std::string& initialDir) {
         const std::string remembered = Settings.LastFolder(kind);
-        if (!remembered.empty() && QFileInfo(QFile::decodeName(remembered.c_str())).isDir()) {
+        std::error_code error;
+        if (!remembered.empty() && std::filesystem::is_directory(remembered, error)) {
             initialDir = remembered;
         }
     };

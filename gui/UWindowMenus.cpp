@@ -136,7 +136,7 @@ void TMainWindow::UpdateTitle() {
     if (!Form1.ProblemFileName.empty()) {
         title = ShownName(Form1.ProblemFileName) + (Edited ? "*" : "") + " - " + title;
     } else if (Edited) {
-        title = "*" + title;
+        title = "New problem* - " + title;
     }
     setWindowTitle(ToQt(title));
 }

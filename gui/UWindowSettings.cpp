@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QSettings>
-#include <QStringList>
+#include <QVariant>
 
 namespace {
-// File names are bytes; the settings file keeps them as the local 8-bit
-// encoding decodes them, so that every name comes back as it was.
-QString NameToQt(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+// File names are bytes, and need not be valid in the locale's encoding: the
+// settings keep the bytes themselves, so that every name comes back as it
+// was.
+QVariant NameToStore(const std::string& path) {
+    return QByteArray::fromStdString(path);
 }
-std::string NameFromQt(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+std::string NameFromStore(const QVariant& path) {
+    return path.toByteArray().toStdString();
 }
 
 QString FolderKey(TDialogKind dialog) {
@@ -47,13 +47,12 @@ void TWindowSettings::SetGeometry(const QByteArray& geometry) {
 }
 
 std::string TWindowSettings::LastFolder(TDialogKind dialog) const {
-    return Store != nullptr ? NameFromQt(Store->value(FolderKey(dialog)).toString())
-                            : std::string();
+    return Store != nullptr ? NameFromStore(Store->value(FolderKey(dialog))) : std::string();
 }
 
 void TWindowSettings::SetLastFolder(TDialogKind dialog, const std::string& folder) {
     if (Store != nullptr) {
-        Store->setValue(FolderKey(dialog), NameToQt(folder));
+        Store->setValue(FolderKey(dialog), NameToStore(folder));
         Store->sync();
     }
 }
@@ -63,9 +62,9 @@ std::vector<std::string> TWindowSettings::RecentFiles() const {
     if (Store == nullptr) {
         return paths;
     }
-    for (const QString& path : Store->value(RecentKey).toStringList()) {
-        if (!path.isEmpty() && static_cast<int>(paths.size()) < MaxRecentFiles) {
-            paths.push_back(NameFromQt(path));
+    for (const QVariant& path : Store->value(RecentKey).toList()) {
+        if (static_cast<int>(paths.size()) < MaxRecentFiles && !NameFromStore(path).empty()) {
+            paths.push_back(NameFromStore(path));
         }
     }
     return paths;
@@ -75,10 +74,10 @@ void TWindowSettings::SetRecentFiles(const std::vector<std::string>& paths) {
     if (Store == nullptr) {
         return;
     }
-    QStringList list;
+    QVariantList list;
     for (const std::string& path : paths) {
         if (list.size() < MaxRecentFiles) {
-            list << NameToQt(path);
+            list << NameToStore(path);
         }
     }
     Store->setValue(RecentKey, list);
@@ -106,7 +105,7 @@ std::optional<std::string> TWindowSettings::LastTables() const {
     if (Store == nullptr || !Store->contains(TablesKey)) {
         return std::nullopt;
     }
-    const std::string path = NameFromQt(Store->value(TablesKey).toString());
+    const std::string path = NameFromStore(Store->value(TablesKey));
     return path.empty() ? std::nullopt : std::optional<std::string>(path);
 }
 
@@ -115,7 +114,7 @@ void TWindowSettings::SetLastTables(const std::optional<std::string>& path) {
         return;
     }
     if (path) {
-        Store->setValue(TablesKey, NameToQt(*path));
+        Store->setValue(TablesKey, NameToStore(*path));
     } else {
         Store->remove(TablesKey);
     }

@@ -1639,6 +1639,7 @@ TEST_F(GuiTest, SettingsComeBackInASecondWindow) {
     EXPECT_EQ(second.Form().OpenDialog1.InitialDir, elsewhere.Dir());
     EXPECT_EQ(second.Form().OpenDialog2.InitialDir, elsewhere.Dir());
     EXPECT_EQ(second.Form().TablesFiles, TLines{Dir.File("DigitProblemTables.ini")});
+    EXPECT_EQ(second.windowTitle().toStdString(), "Problem00.txt - " + Version);
     auto* recent = Find<QMenu>(second, "RecentMenu");
     ASSERT_TRUE(recent->isEnabled());
     EXPECT_EQ(recent->actions().at(0)->text().toStdString(), problem);
@@ -1650,6 +1651,38 @@ TEST_F(GuiTest, SettingsComeBackInASecondWindow) {
     recent->actions().at(0)->trigger();
     EXPECT_EQ(LabelText(second, "ProblemLbl"), "Current problem: mine.txt");
     EXPECT_TRUE(Host.Messages.empty());
+}
+
+TEST(WindowSettings, KeepEightRecentFilesMostRecentFirst) {
+    TTempDir dir;
+    QSettings store(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+    TWindowSettings settings(&store);
+    for (int i = 0; i < 10; ++i) {
+        settings.AddRecentFile("/p/" + std::to_string(i) + ".txt");
+    }
+    TLines expected;
+    for (int i = 9; i >= 2; --i) {
+        expected.push_back("/p/" + std::to_string(i) + ".txt");
+    }
+    EXPECT_EQ(settings.RecentFiles(), expected);
+    // Opened again, a file moves to the front, once.
+    settings.AddRecentFile("/p/5.txt");
+    EXPECT_EQ(settings.RecentFiles().front(), "/p/5.txt");
+    EXPECT_EQ(settings.RecentFiles().size(), 8u);
+    settings.RemoveRecentFile("/p/5.txt");
+    EXPECT_EQ(settings.RecentFiles().size(), 7u);
+    // A name of any bytes comes back as it was.
+    settings.AddRecentFile("/p/caf\xE9 \xFF.txt");
+    EXPECT_EQ(TWindowSettings(&store).RecentFiles().front(), "/p/caf\xE9 \xFF.txt");
+
+    settings.SetLastTables("/t/extra.ini");
+    EXPECT_EQ(TWindowSettings(&store).LastTables(), "/t/extra.ini");
+    settings.SetLastTables(std::nullopt);
+    EXPECT_EQ(TWindowSettings(&store).LastTables(), std::nullopt);
+    // Without a store nothing is kept, and nothing fails.
+    TWindowSettings none(nullptr);
+    none.AddRecentFile("/p/x.txt");
+    EXPECT_TRUE(none.RecentFiles().empty());
 }
 
 TEST_F(GuiTest, ColoursFollowALightAndADarkPalette) {

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         std::cout << GuiUsage();
         return 0;
     case TProgramArguments::TAction::Version:
-        std::cout << GuiVersionLine() << '\n';
+        std::cout << GuiVersionLine() << '\n' << "Licence: " << Tarnwick::Licence << '\n';
         return 0;
     case TProgramArguments::TAction::UsageError:
         std::cerr << "tarnwick: " << arguments.Error << '\n' << GuiUsage();

@@ -1774,7 +1774,8 @@ TEST(Program, AnswersHelpAndVersionAndSaysWhenThereIsNoDisplay) {
     EXPECT_EQ(help.Out, GuiUsage());
     const TRun version = run({"--version"});
     EXPECT_EQ(version.Status, 0);
-    EXPECT_EQ(version.Out, "tarnwick "s + Tarnwick::Version + "\n");
+    EXPECT_EQ(version.Out,
+              "tarnwick "s + Tarnwick::Version + "\nLicence: " + Tarnwick::Licence + "\n");
     const TRun none = run({});
     EXPECT_EQ(none.Status, 1);
     EXPECT_EQ(std::count(none.Err.begin(), none.Err.end(), '\n'), 1) << none.Err;

@@ -74,7 +74,7 @@ TExplainReport BuildExplainReport(const std::vector<TSentenceRec>& sentences,
     const std::size_t count = std::min({sentences.size(), stages.size(), verdicts.size()});
     for (std::size_t i = 0; i < count; ++i) {
         const TSentenceRec& rec = sentences[i];
-        const std::string number = "#" + std::to_string(i + 1);
+        const std::string number = std::string("#") + std::to_string(i + 1);
         const std::string finalText = Trim(rec.WorkText);
         const TPhraseVerdict& judged = verdicts[i];
         std::string verdict = judged.Heading();

@@ -1,8 +1,9 @@
 # bash completion for tarnwick-cli: its commands, the options of each, and
 # file or directory names where a command takes one.
 _tarnwick_cli() {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    # -s: "--tables=FILE" is read as --tables and FILE.
+    _init_completion -s || return
 
     local command="" i
     for ((i = 1; i < cword; i++)); do
@@ -20,11 +21,6 @@ _tarnwick_cli() {
         return
         ;;
     esac
-    if [[ $cur == --tables=* ]]; then
-        cur=${cur#--tables=}
-        _filedir ini
-        return
-    fi
 
     if [[ -z $command ]]; then
         COMPREPLY=($(compgen -W "solve backtest explain help --help --version" -- "$cur"))

@@ -1,6 +1,8 @@
 // Place names in cleaning: the PlaceNames entries that turn the words of a
 // place ("the tens", "the 2nd", "the middle") into the digit names of the
 // positions they mean, for the digit count of the problem.
+#include <charconv>
+
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 #include "parse/UWordPatterns.h"
@@ -22,10 +24,12 @@ struct TPlaceToken {
 bool ValueNumber(std::string_view word, const std::vector<TBound>& bound, int (&next)[4],
                  int& number) {
     if (IsNumeral(word)) {
-        if (word.size() > 2) {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value > 99) {
             return false;
         }
-        number = std::stoi(std::string(word));
+        number = static_cast<int>(value);
         return true;
     }
     static const struct {

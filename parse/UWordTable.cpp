@@ -65,7 +65,8 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
     Keys.clear();
     HasNumerals = false;
     std::vector<TWordVariant> variants;
-    std::size_t spelled = 0; // wordings of the patterns so far
+    std::size_t spelled = 0; // wordings of the patterns so far, and their characters
+    std::size_t spelledCharacters = 0;
     for (int i = 0; i < list.Count(); ++i) {
         const std::string& entry = list.Get(i);
         const std::size_t eq = entry.find('=');
@@ -80,7 +81,17 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
                 spelled + variants.size() > MaxTableWordings) {
                 continue;
             }
+            std::size_t characters = 0;
+            for (const TWordVariant& v : variants) {
+                for (const std::string& word : v.Words) {
+                    characters += word.size() + 1;
+                }
+            }
+            if (spelledCharacters + characters > MaxTableCharacters) {
+                continue;
+            }
             spelled += variants.size();
+            spelledCharacters += characters;
         } else {
             TWordVariant plain;
             TWordScanner scanner(key, SplitDelimiters);

@@ -58,6 +58,9 @@ public:
     // pattern past that is left out whole, so that no tables file can make
     // the matcher grow past reason.
     static constexpr std::size_t MaxTableWordings = 32768;
+    // The same for the characters of those wordings: a pattern spells out
+    // no more text in all than a section of about a megabyte would hold.
+    static constexpr std::size_t MaxTableCharacters = std::size_t{1} << 20;
 
 private:
     struct TKey {

@@ -362,7 +362,7 @@ TEST(CleanSentence, PlaceNamesFollowTheDigitCount) {
     const std::string tables = CountTables +
                                "[PlaceNames]\nunits=1\nones=1\ntens=2\nhundreds=3\nthousands=4\n"
                                "ten thousands=5\nhundred-thousands=6\nmillions=7\nbad=x\n"
-                               "zero=0\n";
+                               "zero=0\nhundreds of=003\n";
     const struct {
         const char* Title;
         std::string Line;
@@ -378,6 +378,7 @@ TEST(CleanSentence, PlaceNamesFollowTheDigitCount) {
          5,
          {"hundred", "thousands", "or", "millions"}},
         {"whole words only", "tenths unitsx", 5, {"tenths", "unitsx"}},
+        {"a position written with leading zeros", "hundreds of", 5, {"CC"}},
         {"no count, no places", "the units digit", 0, {"units"}},
         {"a count the tables cannot name keeps its words", "the units digit", 9, {"II"}},
     };

@@ -131,4 +131,20 @@ TEST(WordTable, LeavesOutPatternsPastTheLimitOfTheTable) {
               static_cast<int>(fit - 1));
     EXPECT_EQ(entryFound("k" + std::to_string(fit) + " d c b a d c"), -1);
     EXPECT_EQ(entryFound("some plain words"), static_cast<int>(fit + 1));
+
+    // Long wordings reach the bound on characters first.
+    TStringList longKeys;
+    const std::string longWord(2000, 'x');
+    for (int k = 0; k < 4; ++k) {
+        longKeys.Add(longWord + std::to_string(k) + " (a|b|c|d) (a|b|c|d) (a|b|c|d) (a|b|c|d)=1");
+    }
+    table.Update(longKeys, [](std::string_view, const std::vector<TBound>&, int& number) {
+        number = 1;
+        return true;
+    });
+    const std::size_t fitting = TWordTable::MaxTableCharacters / (256 * (longWord.size() + 10));
+    ASSERT_LT(fitting, 4u);
+    EXPECT_EQ(entryFound(longWord + std::to_string(fitting - 1) + " a b c d"),
+              static_cast<int>(fitting - 1));
+    EXPECT_EQ(entryFound(longWord + "3 a b c d"), -1);
 }

@@ -73,6 +73,9 @@ public:
     // Optional: phrases that say a run of phrases goes on ("and so on
     // until"), matched on the whole phrase (see ContinuePatterns).
     TStringList ContinueWords;
+    // ... and where one subject has two predicates (see TSubjectCarrier)
+    TStringList SharedSubjects;
+    TStringList SharedPredicates;
     // Optional section of cleaning: first and second person and pronouns,
     // each item "words=replacement" (the replacement may be empty).
     TStringList Pronouns;

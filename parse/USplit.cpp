@@ -5,6 +5,7 @@
 #include "parse/UClauses.h"
 #include "parse/ULayout.h"
 #include "parse/UParseState.h"
+#include "parse/USubjects.h"
 #include "parse/UTextOps.h"
 
 namespace {
@@ -23,6 +24,11 @@ struct TPhraseSpan {
     std::vector<TExplainEntry> Layout;
     std::optional<bool> Question; // as TSentenceRec::Question
     TExplainEntry QuestionEntry;  // for the clauses of a question
+    // The words of a subject (and verb) carried in from the phrase it was
+    // cut from, which stand before the phrase's own words in Words and
+    // WorkText, and the entry that says so.
+    std::vector<std::string> Carried;
+    TExplainEntry SubjectEntry;
 };
 
 std::vector<std::string_view> SpanWords(const std::string& problemText, const TPhraseSpan& span) {
@@ -331,6 +337,101 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
     }
     return out;
 }
+
+// The spans again, with each phrase that gives one subject two predicates
+// cut before the second, which takes the subject (and verb) along.
+std::vector<TPhraseSpan> CarrySubjects(const std::string& problemText,
+                                       const std::vector<TPhraseSpan>& spans,
+                                       const TSubjectCarrier& carrier) {
+    std::vector<TPhraseSpan> out;
+    out.reserve(spans.size());
+    const auto offset = [&](std::string_view w) {
+        return static_cast<std::size_t>(w.data() - problemText.data());
+    };
+    const auto joined = [](const std::vector<std::string>& words) {
+        std::string text;
+        for (const std::string& w : words) {
+            text += (text.empty() ? "" : " ") + w;
+        }
+        return text;
+    };
+    // The subject and verb of the phrase before, while it ended with a comma.
+    std::vector<std::string> before;
+    for (const TPhraseSpan& span : spans) {
+        const std::vector<std::string_view> words = SpanWords(problemText, span);
+        std::vector<std::string> folded;
+        folded.reserve(words.size());
+        for (std::string_view w : words) {
+            folded.push_back(LowerCase(w));
+        }
+        const bool comma = problemText[span.End - 1] == ',';
+        if (IsCommentSpan(words)) {
+            out.push_back(span);
+            before.clear();
+            continue;
+        }
+        std::string entry;
+        const std::size_t skip = before.empty() ? 0 : carrier.OpensWithPredicate(folded, entry);
+        if (skip > 0 && skip < words.size()) {
+            TPhraseSpan part = span;
+            part.Begin = offset(words[skip]);
+            part.WordCount -= static_cast<int>(skip);
+            for (std::size_t k = 0; k < skip; ++k) {
+                part.WordBytes -= words[k].size();
+            }
+            part.Carried = before;
+            part.SubjectEntry = {"subject", entry, joined(before)};
+            out.push_back(std::move(part));
+            if (!comma) {
+                before.clear();
+            }
+            continue;
+        }
+        TSubjectCarrier::TSubject subject;
+        if (!carrier.SubjectOf(folded, subject)) {
+            out.push_back(span);
+            before.clear();
+            continue;
+        }
+        std::vector<std::string> withVerb;
+        for (std::size_t k = subject.Begin; k < subject.VerbEnd; ++k) {
+            withVerb.emplace_back(words[k]);
+        }
+        const std::vector<std::string> alone(
+            withVerb.begin(),
+            withVerb.begin() + static_cast<std::ptrdiff_t>(subject.VerbBegin - subject.Begin));
+        before = comma ? withVerb : std::vector<std::string>{};
+        const std::vector<TSubjectCarrier::TCut> cuts = carrier.Cuts(folded, subject);
+        if (cuts.empty()) {
+            out.push_back(span);
+            continue;
+        }
+        for (std::size_t c = 0; c <= cuts.size(); ++c) {
+            const std::size_t from = c == 0 ? 0 : cuts[c - 1].Word + cuts[c - 1].Skip;
+            const std::size_t to = c < cuts.size() ? cuts[c].Word : words.size();
+            TPhraseSpan part = span;
+            part.Begin = offset(words[from]);
+            part.End =
+                c < cuts.size() ? offset(words[to - 1]) + words[to - 1].size() + 1 : span.End;
+            part.WordCount = static_cast<int>(to - from);
+            part.WordBytes = 0;
+            for (std::size_t k = from; k < to; ++k) {
+                part.WordBytes += words[k].size();
+            }
+            std::erase_if(part.Joins, [&](const auto& join) {
+                return join.first < part.Begin || join.first >= part.End;
+            });
+            if (c > 0) {
+                part.Layout.clear();
+                part.ClauseEntry.clear();
+                part.Carried = cuts[c - 1].WithVerb ? withVerb : alone;
+                part.SubjectEntry = {"subject", cuts[c - 1].Entry, joined(part.Carried)};
+            }
+            out.push_back(std::move(part));
+        }
+    }
+    return out;
+}
 } // namespace
 
 void TParseState::SplitSentences(const std::vector<std::string>& lines) {
@@ -364,6 +465,10 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     if (const TQuestionReader reader(Questions, ClauseVerbs); !reader.Empty()) {
         spans = ReadQuestions(ProblemText, spans, reader);
     }
+    if (const TSubjectCarrier carrier(SharedSubjects, SharedPredicates, ClauseVerbs, Numbers);
+        !carrier.Empty()) {
+        spans = CarrySubjects(ProblemText, spans, carrier);
+    }
 
     Sentences.resize(spans.size());
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -377,6 +482,10 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         rec.RawText.reserve(span.WordBytes + static_cast<std::size_t>(span.WordCount));
         rec.WorkText.reserve(span.WordBytes + static_cast<std::size_t>(span.WordCount));
         bool first = true;
+        for (const std::string& carried : span.Carried) {
+            rec.Words.Add(carried);
+            rec.WorkText.append(carried).push_back(' ');
+        }
         while (scanner.Next(word, delimiter)) {
             if (first) {
                 rec.IsComment = word.size() >= 2 && word.substr(0, 2) == "//";
@@ -409,6 +518,9 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         }
         if (!span.QuestionEntry.Stage.empty()) {
             rec.Explain.push_back(span.QuestionEntry);
+        }
+        if (!span.SubjectEntry.Stage.empty()) {
+            rec.Explain.push_back(span.SubjectEntry);
         }
     }
     ContinuePatterns();

@@ -113,6 +113,8 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
     ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);
     ReadKeyList(ini, "Questions", Questions, false, true);
+    ReadKeyList(ini, "SharedSubjects", SharedSubjects, false, true);
+    ReadKeyList(ini, "SharedPredicates", SharedPredicates, false, true);
     MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);
     ReadKeyList(ini, "ContinueWords", ContinueWords, false, true);
     if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("Pronouns"); !keys.empty()) {

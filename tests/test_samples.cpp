@@ -217,14 +217,23 @@ TEST(ShippedTables, CommonWordingsBecomeEquationsOfTheDigits) {
                 equations.push_back(rec.WorkText);
             }
         }
-        ASSERT_EQ(equations.size(), 1u);
+        // One clause may give one equation, or one for each predicate of a
+        // shared subject: together they hold for the one number, not the other.
+        ASSERT_GE(equations.size(), 1u);
+        ASSERT_LE(equations.size(), 2u);
         ASSERT_EQ(form.ProblemNames.Count(), 6);
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(form.ProblemNames[i], DigitVariables[static_cast<std::size_t>(i)]);
         }
-        SCOPED_TRACE(equations[0]);
-        EXPECT_TRUE(Holds(equations[0], form.ProblemNames, w.Fits));
-        EXPECT_FALSE(Holds(equations[0], form.ProblemNames, w.Fails));
+        bool fits = true;
+        bool fails = true;
+        for (const std::string& equation : equations) {
+            SCOPED_TRACE(equation);
+            fits = fits && Holds(equation, form.ProblemNames, w.Fits);
+            fails = fails && Holds(equation, form.ProblemNames, w.Fails);
+        }
+        EXPECT_TRUE(fits);
+        EXPECT_FALSE(fails);
     }
     EXPECT_TRUE(host.Messages.empty());
 }

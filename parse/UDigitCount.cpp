@@ -183,7 +183,12 @@ int TParseState::InferDigitCount(std::vector<std::string>& notes) {
         if (Sentences[i].IsComment) {
             continue;
         }
-        const std::string& text = Sentences[i].WorkText;
+        // A phrase that the split cut before a second predicate is read with
+        // the words it cut off ("more than 500 and less than 600").
+        std::string text = Sentences[i].WorkText;
+        for (std::size_t k = i + 1; k < Sentences.size() && CarriesSubject(Sentences[k]); ++k) {
+            text += Sentences[k].RawText;
+        }
         for (const TWordTable::TMatch& m : HintTable.Find(text, WordDelimiters, false)) {
             const std::string words = text.substr(m.Begin, m.End - m.Begin);
             const int implied = m.Value == Range ? RangeCount(m.Bound) : m.Value;

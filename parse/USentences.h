@@ -45,6 +45,17 @@ inline bool IsQuestion(const TSentenceRec& rec) {
     return rec.Question.value_or(!rec.RawText.empty() && rec.RawText.back() == '?');
 }
 
+// Whether the split cut the phrase from the one before it and carried that
+// phrase's subject in.
+inline bool CarriesSubject(const TSentenceRec& rec) {
+    for (const TExplainEntry& e : rec.Explain) {
+        if (e.Stage == "subject") {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A set over the 256 byte values.
 class TCharSet {
 public:

@@ -1,6 +1,7 @@
 // The builder's tokens over the digits, expanded at the known digit count
 // when an OpWords value brings them in, and the numbered placeholders that
 // let a value use one of its pattern's values twice.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -16,8 +17,10 @@ constexpr std::string_view ReversedToken = "&REVERSED";
 constexpr std::string_view EachToken = "&EACH{";
 constexpr std::string_view FirstDigitsToken = "&FIRSTDIGITS(";
 constexpr std::string_view LastDigitsToken = "&LASTDIGITS(";
-constexpr std::array<std::string_view, 6> Tokens = {DigitsToken, NumberToken,      ReversedToken,
-                                                    EachToken,   FirstDigitsToken, LastDigitsToken};
+constexpr std::string_view SwapToken = "&SWAP(";
+constexpr std::array<std::string_view, 7> Tokens = {DigitsToken, NumberToken,      ReversedToken,
+                                                    EachToken,   FirstDigitsToken, LastDigitsToken,
+                                                    SwapToken};
 
 bool TokenAt(std::string_view text, std::size_t at) {
     for (std::string_view token : Tokens) {
@@ -317,6 +320,16 @@ private:
             }
             return Each(body, streams);
         }
+        if (rest.starts_with(SwapToken)) {
+            const std::size_t close = Closing(text, at + SwapToken.size(), '(', ')');
+            if (close == std::string_view::npos) {
+                return {};
+            }
+            end = close;
+            return Swapped(text.substr(at, close - at),
+                           text.substr(at + SwapToken.size(), close - 1 - at - SwapToken.size()),
+                           streams);
+        }
         const bool first = rest.starts_with(FirstDigitsToken);
         if (first || rest.starts_with(LastDigitsToken)) {
             const std::size_t open = at + (first ? FirstDigitsToken : LastDigitsToken).size();
@@ -338,6 +351,44 @@ private:
             return first ? Names(1, n, 1) : Names(Digits - n + 1, Digits, 1);
         }
         return {};
+    }
+
+    // The number with two of its digits exchanged: "&SWAP(&V, &V)", each
+    // argument a name placeholder or a digit name.
+    std::string Swapped(std::string_view token, std::string_view arguments, TSlotStreams& streams) {
+        std::vector<int> positions;
+        std::size_t from = 0;
+        while (from <= arguments.size()) {
+            const std::size_t comma = std::min(arguments.find(',', from), arguments.size());
+            std::string argument = Trim(arguments.substr(from, comma - from));
+            if (argument == "&V") {
+                argument = streams[1].Take();
+            }
+            int position = 0;
+            for (int k = 1; k <= Digits; ++k) {
+                if (SameText(argument, State.DigitVarNames[static_cast<std::size_t>(k)])) {
+                    position = k;
+                }
+            }
+            positions.push_back(position);
+            from = comma + 1;
+        }
+        if (positions.size() != 2 || positions[0] == 0 || positions[1] == 0) {
+            throw TDigitRangeError("'" + std::string(token) +
+                                   "' needs two digits of the number to exchange");
+        }
+        std::vector<std::string> names;
+        for (int k = 1; k <= Digits; ++k) {
+            const int from = k == positions[0]   ? positions[1]
+                             : k == positions[1] ? positions[0]
+                                                 : k;
+            names.push_back(State.DigitVarNames[static_cast<std::size_t>(from)]);
+        }
+        std::string number = "#num(";
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            number += (k == 0 ? "" : ", ") + names[k];
+        }
+        return number + ")";
     }
 
     static std::string PassedThrough(std::string_view text, TSlotStreams& streams) {

@@ -92,6 +92,10 @@ void TEquationBuilder::ApplyLongestFirst() {
     // The turn of one entry, and first of every longer one that holds it;
     // explain says which entry a longer one went before.
     const auto turn = [&](const auto& self, int id, int before) -> void {
+        // A key that does not occur is held by no key that occurs.
+        if (acted[static_cast<std::size_t>(id)] != 0 || !occurs(id)) {
+            return;
+        }
         for (const int longer : keys.Longer(id)) {
             if (acted[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
                 self(self, longer, id);

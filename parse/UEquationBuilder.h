@@ -47,7 +47,7 @@ private:
     std::string AllNamesJoined(const char* joint) const;
 
     // The tokens over the digits ("&DIGITS", "&NUMBER", "&REVERSED",
-    // "&EACH{...}", "&FIRSTDIGITS(k)", "&LASTDIGITS(k)"), which only an
+    // "&EACH{...}", "&FIRSTDIGITS(k)", "&LASTDIGITS(k)", "&SWAP(a, b)"), which only an
     // OpWords value brings in, and numbered placeholders ("&V1" ... "&V9",
     // likewise "&N" and "&D"), which only a value holds.
     static bool BringsTokens(const std::string& value);

@@ -100,7 +100,11 @@ void TParseState::LoadTablesContent(const std::string& content) {
         }
     }
     MergeNameValues(ini, "Denominators", Denominators, true);
-    MergeNameValues(ini, "OpWords", OpWords, false);
+    // Tables that declare how their OpWords take turns are newer than the
+    // key buffer: their OpWords are read whole, so that no entry past it is
+    // lost without a word.
+    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart);
+    MergeNameValues(ini, "OpWords", OpWords, false, OpWordsLongestFirst);
     ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false, true);
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false, true);
     // Sections that older tables files do not have; merged like Numbers.
@@ -108,7 +112,6 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
     MergeNameValues(ini, "CountHints", CountHints, true, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
-    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart);
     ReadUnNeededMatching(ini, UnNeededWholeWords, UnNeededOneBlank);
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
     ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);

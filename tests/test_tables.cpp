@@ -139,6 +139,21 @@ TEST(LoadTables, MatchingSaysHowOpWordsTakeTurns) {
     EXPECT_FALSE(state.SymbolsApart);
 }
 
+TEST(LoadTables, OpWordsPastTheKeyBufferAreKeptWhereTheMatchingIsDeclared) {
+    std::string opWords = "[OpWords]\n";
+    int entries = 0;
+    for (; opWords.size() < TIniFile::KeyBufferSize + 1000; ++entries) {
+        opWords +=
+            "a pattern written out at some length number " + std::to_string(entries) + "=x\n";
+    }
+    TParseState plain;
+    plain.LoadTablesContent(opWords);
+    EXPECT_LT(plain.OpWords.Count(), entries); // the key buffer, as always
+    TParseState declared;
+    declared.LoadTablesContent(opWords + "[Matching]\nOpWords=longest first\n");
+    EXPECT_EQ(declared.OpWords.Count(), entries);
+}
+
 TEST(LoadTables, FilesWithoutUsableSectionsChangeNothing) {
     const std::string binary("\x00\x01[\xff]\x00=\x00\n\x89PNG\r\n", 16);
     for (const std::string& content :

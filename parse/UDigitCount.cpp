@@ -3,6 +3,7 @@
 // the two openings of old in tables without the section.
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
@@ -138,12 +139,19 @@ std::vector<std::string> TParseState::ReadDigitCount() {
     }
     int count = 0;
     int from = 0;
+    // 0 is a hash like any other: it only saves a look, never skips one
+    // wrongly, as a phrase whose text hashes to 0 is looked at again.
+    CountlessPhrases.assign(Sentences.size(), 0);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         if (Sentences[i].IsComment) {
             continue;
         }
-        for (const TWordTable::TMatch& m :
-             CountTable.Find(Sentences[i].WorkText, WordDelimiters, false)) {
+        const std::vector<TWordTable::TMatch> found =
+            CountTable.Find(Sentences[i].WorkText, WordDelimiters, false);
+        if (found.empty()) {
+            CountlessPhrases[i] = std::hash<std::string>{}(Sentences[i].WorkText);
+        }
+        for (const TWordTable::TMatch& m : found) {
             if (m.Value == 0) {
                 continue; // a number within the problem
             }
@@ -242,6 +250,12 @@ void TParseState::StrikeDigitCount(int index, std::string& text) {
     }
     // The count itself was read over the whole problem; here its words
     // leave the phrase, with the blank after them (or before the last).
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (at < CountlessPhrases.size() && CountlessPhrases[at] != 0 &&
+        rec.WorkText.size() <= text.size() + 1 && rec.WorkText.compare(0, text.size(), text) == 0 &&
+        CountlessPhrases[at] == std::hash<std::string>{}(rec.WorkText)) {
+        return; // the count reading found no wording in this very text
+    }
     // A wording that states no count keeps its words, and is no count.
     const std::vector<TWordTable::TMatch> found = CountTable.Find(text, WordDelimiters, false);
     const auto stated = std::find_if(found.begin(), found.end(),

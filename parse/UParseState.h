@@ -168,6 +168,9 @@ private:
     std::uint64_t NumbersBuilt = ~std::uint64_t{0};
     std::unordered_map<std::string, int> NumberIndex; // folded name -> first entry
     TWordTable CountTable;
+    // The phrases ReadDigitCount found no DigitCount wording in, by a hash
+    // of their WorkText, so that cleaning need not look again.
+    std::vector<std::size_t> CountlessPhrases;
     TWordTable PlaceTable;
     TWordTable HintTable;
     std::uint64_t PronounsBuilt = ~std::uint64_t{0};

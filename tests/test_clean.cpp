@@ -345,6 +345,16 @@ TEST(ReadDigitCount, FindsTheCountAnywhereInTheProblem) {
     }
 }
 
+// Cleaning trusts the count reading only for the very text it read: a
+// phrase changed since is looked at again.
+TEST(ReadDigitCount, CleaningLooksAgainAtAPhraseChangedSince) {
+    TCounted t(CountTables, {"A five digit number.", "x y."}, 4);
+    ASSERT_EQ(t.Words[1], (TLines{"x", "y"}));
+    t.State.Sentences[1].WorkText = "has six digits and x ";
+    t.State.CleanSentence(1);
+    EXPECT_EQ(Items(t.State.Sentences[1].Words), (TLines{"and", "x"}));
+}
+
 // Tables without the section read the count as they always did: nothing
 // before the phrases, the opening of old in the phrase that holds it.
 TEST(ReadDigitCount, WithoutTheSectionChangesNothing) {

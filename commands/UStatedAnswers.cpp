@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "parse/UTextOps.h"
 
@@ -19,13 +20,15 @@ std::string_view Significant(std::string_view number) {
     return number;
 }
 
-bool SameNumber(std::string_view a, std::string_view b) {
-    return Significant(a) == Significant(b);
-}
-
-bool IsStated(const std::vector<std::string>& stated, std::string_view number) {
-    return std::any_of(stated.begin(), stated.end(),
-                       [&](const std::string& s) { return SameNumber(s, number); });
+// The stated numbers by their significant digits, so that a file stating
+// very many answers is judged in linear time.
+std::unordered_set<std::string_view> Significants(const std::vector<std::string>& stated) {
+    std::unordered_set<std::string_view> set;
+    set.reserve(stated.size());
+    for (const std::string& s : stated) {
+        set.insert(Significant(s));
+    }
+    return set;
 }
 
 // The numbers of one comment phrase, or nothing when it is no answer.
@@ -68,12 +71,13 @@ std::vector<std::string> AnswersOf(const std::string& rawText) {
 
 std::vector<std::string> StatedAnswers(const std::vector<TSentenceRec>& sentences) {
     std::vector<std::string> stated;
+    std::unordered_set<std::string> seen; // significant digits
     for (const TSentenceRec& rec : sentences) {
         if (!rec.IsComment) {
             continue;
         }
         for (std::string& number : AnswersOf(rec.RawText)) {
-            if (!IsStated(stated, number)) {
+            if (seen.emplace(Significant(number)).second) {
                 stated.push_back(std::move(number));
             }
         }
@@ -87,7 +91,9 @@ bool MatchesStatedAnswers(const std::vector<std::string>& found,
         return false;
     }
     // Numbers found are distinct, and so are the stated ones.
-    const bool allStated = std::all_of(found.begin(), found.end(),
-                                       [&](const std::string& s) { return IsStated(stated, s); });
+    const std::unordered_set<std::string_view> significant = Significants(stated);
+    const bool allStated = std::all_of(found.begin(), found.end(), [&](const std::string& s) {
+        return significant.count(Significant(s)) != 0;
+    });
     return allStated && (complete ? found.size() == stated.size() : found.size() <= stated.size());
 }

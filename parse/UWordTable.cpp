@@ -7,17 +7,6 @@
 #include "parse/UTextOps.h"
 
 namespace {
-// The words of a key as one text " w1 w2 ... wn ", reversed, so that a key
-// in this form matches only on whole words of a text in the same form.
-std::string Reversed(const std::vector<std::string>& words) {
-    std::string out(" ");
-    for (const std::string& word : words) {
-        out.append(word).push_back(' ');
-    }
-    std::reverse(out.begin(), out.end());
-    return out;
-}
-
 bool WholeNumber(std::string_view text, long long low, long long high, long long& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= low &&
@@ -61,8 +50,9 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
     Built = list.Generation();
     PlacesBuilt = placesStamp;
     const std::vector<TPlaceWord> placeWords = PlaceWords(places);
-    std::vector<std::string> keys;
     Keys.clear();
+    KeyWords.clear();
+    ByFirstWord.clear();
     HasNumerals = false;
     std::vector<TWordVariant> variants;
     std::size_t spelled = 0; // wordings of the patterns so far, and their characters
@@ -110,28 +100,25 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
             for (const TBound& b : v.Bound) {
                 HasNumerals = HasNumerals || b.Kind == TSlotKind::Num;
             }
-            keys.push_back(Reversed(v.Words));
+            ByFirstWord[v.Words.front()].push_back(static_cast<int>(Keys.size()));
             Keys.push_back({number, i, static_cast<int>(v.Words.size()), std::move(v.Bound)});
+            KeyWords.push_back(std::move(v.Words));
         }
     }
-    Matcher = TKeyMatcher(keys);
 }
 
 std::vector<TWordTable::TMatch> TWordTable::Find(std::string_view text, const TCharSet& delimiters,
                                                  bool firstOnly) const {
     std::vector<TMatch> found;
-    if (Matcher.Empty()) {
+    if (Keys.empty()) {
         return found;
     }
-    // Where each word of text begins and ends, and where it begins in the
-    // spaced form; with keys that hold &NUM, a second spaced form has each
-    // numeral as that word.
+    // Where each word of text begins and ends, and the word folded; with
+    // keys that hold &NUM, a second form has each numeral as that word.
     std::vector<std::size_t> begins;
     std::vector<std::size_t> ends;
-    std::vector<std::size_t> spacedAt;
-    std::vector<std::size_t> classAt;
-    std::string spaced(" ");
-    std::string classed(" ");
+    std::vector<std::string> folded;
+    std::vector<std::string> classed;
     TWordScanner scanner(text, delimiters);
     std::string_view word;
     char delimiter = ' ';
@@ -139,48 +126,42 @@ std::vector<TWordTable::TMatch> TWordTable::Find(std::string_view text, const TC
         const std::size_t begin = static_cast<std::size_t>(word.data() - text.data());
         begins.push_back(begin);
         ends.push_back(begin + word.size());
-        spacedAt.push_back(spaced.size());
-        for (const char c : word) {
-            spaced.push_back(LowerChar(c));
-        }
-        spaced.push_back(' ');
+        folded.push_back(LowerCase(word));
         if (HasNumerals) {
-            classAt.push_back(classed.size());
-            if (IsNumeral(word)) {
-                classed.append(NumeralWord);
-            } else {
-                for (const char c : word) {
-                    classed.push_back(LowerChar(c));
+            classed.push_back(IsNumeral(word) ? std::string(NumeralWord) : folded.back());
+        }
+    }
+    // The longest key whose words all match, in one form, the words from k
+    // on; of two as long, the first in list order.
+    const auto longestAt = [&](std::size_t k) {
+        int best = -1;
+        for (const std::vector<std::string>* form : {&folded, &classed}) {
+            if (form->empty()) {
+                continue;
+            }
+            const auto at = ByFirstWord.find((*form)[k]);
+            if (at == ByFirstWord.end()) {
+                continue;
+            }
+            for (const int id : at->second) {
+                const std::vector<std::string>& words = KeyWords[static_cast<std::size_t>(id)];
+                if (words.size() > form->size() - k ||
+                    !std::equal(words.begin() + 1, words.end(), form->begin() +
+                                                                    static_cast<std::ptrdiff_t>(k) +
+                                                                    1)) {
+                    continue;
+                }
+                const int count = Keys[static_cast<std::size_t>(id)].Words;
+                if (best < 0 || count > Keys[static_cast<std::size_t>(best)].Words ||
+                    (count == Keys[static_cast<std::size_t>(best)].Words && id < best)) {
+                    best = id;
                 }
             }
-            classed.push_back(' ');
         }
-    }
-    // Reversed, the longest key ending at a blank is the longest key of the
-    // forward text beginning at it.
-    std::reverse(spaced.begin(), spaced.end());
-    std::vector<int> longest;
-    Matcher.LongestEndingAt(spaced, longest);
-    std::vector<int> longestClassed;
-    if (HasNumerals) {
-        std::reverse(classed.begin(), classed.end());
-        Matcher.LongestEndingAt(classed, longestClassed);
-    }
-    const std::size_t last = spaced.size() - 1;
-    const std::size_t lastClassed = classed.size() - 1;
+        return best;
+    };
     for (std::size_t k = 0; k < begins.size();) {
-        int key = longest[last - (spacedAt[k] - 1)];
-        if (HasNumerals) {
-            const int other = longestClassed[lastClassed - (classAt[k] - 1)];
-            if (other >= 0 && (key < 0 ||
-                               Keys[static_cast<std::size_t>(other)].Words >
-                                   Keys[static_cast<std::size_t>(key)].Words ||
-                               (Keys[static_cast<std::size_t>(other)].Words ==
-                                    Keys[static_cast<std::size_t>(key)].Words &&
-                                other < key))) {
-                key = other;
-            }
-        }
+        const int key = longestAt(k);
         if (key < 0) {
             ++k;
             continue;

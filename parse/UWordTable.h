@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "parse/UKeyMatcher.h"
 #include "parse/USentences.h"
 #include "parse/UStringList.h"
 #include "parse/UWordPatterns.h"
@@ -42,7 +42,7 @@ public:
     // and the whole number of its position from 1 to 9). Rebuilds only when
     // a list changed since the last call.
     void Update(const TStringList& list, const TReader& read, const TStringList* places = nullptr);
-    bool Empty() const { return Matcher.Empty(); }
+    bool Empty() const { return Keys.empty(); }
 
     // The keys found over the words of text (words end at the delimiters):
     // from the left, at each word the longest key that begins there (of two
@@ -71,7 +71,10 @@ private:
     };
     std::uint64_t Built = ~std::uint64_t{0};
     std::uint64_t PlacesBuilt = ~std::uint64_t{0};
-    TKeyMatcher Matcher; // over " w1 w2 ... " of each key, reversed
     std::vector<TKey> Keys;
+    std::vector<std::vector<std::string>> KeyWords; // folded; &NUM for a numeral
+    // The keys by their first word, each list in list order: a phrase costs
+    // the keys that begin with its words, not a pass over the whole table.
+    std::unordered_map<std::string, std::vector<int>> ByFirstWord;
     bool HasNumerals = false; // a key holds &NUM
 };

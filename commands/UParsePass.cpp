@@ -61,6 +61,9 @@ bool TForm1::ParseProblem() {
         } else {
             ShowLine("Sentence ignored - No names");
         }
+        if (IsRequest(index)) {
+            PhraseStages.back() = TPhraseStage::Request;
+        }
     }
     PhraseVerdicts = JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
     return true;

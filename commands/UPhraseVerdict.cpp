@@ -17,6 +17,7 @@ bool StatesDigitCount(const TSentenceRec& rec) {
     }
     return false;
 }
+
 } // namespace
 
 std::string TPhraseVerdict::Heading() const {
@@ -26,7 +27,7 @@ std::string TPhraseVerdict::Heading() const {
     case TPhraseKind::DigitCount:
         return "states the digit count";
     case TPhraseKind::Comment:
-        return "comment or question, skipped";
+        return (Note.empty() ? "comment or question" : Note) + ", skipped";
     case TPhraseKind::PassedOver:
         return "passed over: " + Note;
     case TPhraseKind::SaysNothing:
@@ -66,9 +67,12 @@ std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
             }
         } else if (stages[i] == TPhraseStage::Skipped) {
             verdict.Kind = TPhraseKind::Comment;
-        } else if (StatesDigitCount(rec) && stages[i] == TPhraseStage::NoNames) {
-            // "I am a four-digit number.": what is left of it names nothing.
+        } else if (StatesDigitCount(rec) && (left.empty() || stages[i] == TPhraseStage::Request)) {
+            // "I am a four-digit number.": without its count it says nothing.
             verdict.Kind = TPhraseKind::DigitCount;
+        } else if (stages[i] == TPhraseStage::Request) {
+            // A question in other words: it asks, and says nothing of the digits.
+            verdict = {TPhraseKind::Comment, "asks for the number"};
         } else if (left.empty()) {
             verdict = {TPhraseKind::SaysNothing, "nothing left to read"};
         } else {

@@ -12,7 +12,7 @@
 enum class TPhraseKind {
     Read,        // an equation or relation whose sides evaluate
     DigitCount,  // states the digit count and names nothing
-    Comment,     // a comment or a question
+    Comment,     // a comment or a question; Note: "asks for the number" for a request
     PassedOver,  // a side cannot be evaluated; Note: the error text
     NotRead,     // no equation came of it; Note: "no names" or "no equation"
     SaysNothing, // holds for every number, or nothing is left; Note says which
@@ -22,6 +22,8 @@ enum class TPhraseKind {
 enum class TPhraseStage {
     Skipped, // a comment or a question
     NoNames, // cleaned, and found to name no variable
+    Request, // a wording of the Requests section: it only asks for the number
+             // ("Find the number.") or introduces it ("I am a four-digit number.")
     Built,   // found to name variables, and so sent on to the equation builder
 };
 

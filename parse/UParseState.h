@@ -79,6 +79,10 @@ public:
     // Optional section of cleaning: first and second person and pronouns,
     // each item "words=replacement" (the replacement may be empty).
     TStringList Pronouns;
+    // Optional: the wordings of a phrase that only asks for the number and
+    // names no digit (wording=question, "find the number=question"); see
+    // IsRequest.
+    TStringList Requests;
 
     std::string ProblemText;
     int DigitCount = 0;
@@ -133,6 +137,11 @@ public:
     std::string ReplaceTableValue(int index, const std::string& text, const std::string& name,
                                   const std::string& value, const char* table);
 
+    // Whether the record's phrase, its end marks aside, is one wording of the
+    // Requests section as a whole (whole words, letter case ignored); the
+    // wording is noted as the record's "request" entry.
+    bool IsRequest(int index);
+
     // --- cleaning's view of the tables
     // Cleaning works only on the UnNeeded and DigitNames keys found in a
     // phrase; PlainCleaning runs every key over every phrase instead, the
@@ -180,4 +189,5 @@ private:
     // for the pronouns of the phrase after it.
     std::vector<std::string> NamedBefore;
     int NamedIn = -2;
+    TWordTable RequestTable;
 };

@@ -127,4 +127,5 @@ void TParseState::LoadTablesContent(const std::string& content) {
             Pronouns.Add(key + "=" + ini.ReadValue("Pronouns", key));
         }
     }
+    MergeNameValues(ini, "Requests", Requests, true, true);
 }

@@ -26,7 +26,9 @@ const std::string Tables = "[DigitCount]\nthree digit=3\n"
                            "[UnNeeded]\nthe=\ndigit=\n"
                            "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\n"
                            "[Numbers]\none=1\ntwo=2\nthree=3\nseven=7\n"
-                           "[OpWords]\n&V is &V=&V = &V\n&V exceeds=&V >\n&V is=&V =\n";
+                           "[OpWords]\n&V is &V=&V = &V\n&V exceeds=&V >\n&V is=&V =\n"
+                           "[Requests]\n(i am|it is) (a|an) number=opening\n"
+                           "(find|name) (the|this) number=question\n";
 
 struct TVerdictCase {
     const char* Name;
@@ -51,6 +53,15 @@ const std::string Ten = "Solutions: 120, 121, 122, 123, 124, 125, 126, 127, 128,
 const TVerdictCase Cases[] = {
     {"CountOnlyOpeningOneSolution", Opening + OneTwoThree, 1, "states the digit count", 0,
      TVerdict::Solved, "Solution: 123", 0, "Solution: 123", 0, "Solved"},
+    // The count phrase with more than an opening left is no count phrase
+    // alone: what it says is not read.
+    {"CountPhraseSayingMore", "My three digit number is a perfect square.\n" + OneTwoThree, 1,
+     "not read: no names", 1, TVerdict::SolvedDespiteUnread,
+     "Solution: 123; the numbers ignore sentence #1", 3,
+     "Solution: 123; the numbers ignore sentence #1", 3, "Solved, but sentence #1 was not read"},
+    {"ARequestForTheNumber", Opening + OneTwoThree + "Find the number!\n", 5,
+     "asks for the number, skipped", 0, TVerdict::Solved, "Solution: 123", 0, "Solution: 123", 0,
+     "Solved"},
     {"SideThatCannotBeEvaluated", Opening + OneTwoThree + "The third digit is each.\n", 5,
      "passed over: Variable each not defined", 1, TVerdict::SolvedDespiteErrors,
      "Solution: 123; the numbers ignore sentence #5", 3,

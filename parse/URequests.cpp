@@ -1,0 +1,69 @@
+// Phrases that say nothing of the digits: they ask for the number ("Find
+// the number.") or, once the digit count has left them, introduce it ("I am
+// a four-digit number."). The wordings of the optional Requests section,
+// matched on the whole phrase.
+#include <algorithm>
+
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+
+namespace {
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// ASCII case folded and a hyphen read as a blank, as the word tables
+// match; the length stays.
+std::string Folded(const std::string& text) {
+    std::string folded = LowerCase(text);
+    std::replace(folded.begin(), folded.end(), '-', ' ');
+    return folded;
+}
+
+// The text with the first occurrence of words taken out, with the blank
+// before it.
+std::string Without(const std::string& text, const std::string& words) {
+    if (words.empty()) {
+        return text;
+    }
+    const std::size_t at = Folded(text).find(Folded(words));
+    if (at == std::string::npos) {
+        return text;
+    }
+    const std::size_t from = at > 0 && IsBlank(text[at - 1]) ? at - 1 : at;
+    return text.substr(0, from) + text.substr(at + words.size());
+}
+} // namespace
+
+bool TParseState::IsRequest(int index) {
+    RequestTable.Update(Requests, [](std::string_view, const std::vector<TBound>&, int& number) {
+        number = 0;
+        return true;
+    });
+    if (RequestTable.Empty()) {
+        return false;
+    }
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    std::string phrase = rec.RawText;
+    for (const TExplainEntry& entry : rec.Explain) {
+        if (entry.Stage == "digit count") {
+            phrase = Without(phrase, entry.Key);
+            break;
+        }
+    }
+    // The phrase without the blanks and marks around it.
+    std::string_view text = phrase;
+    while (!text.empty() && (WordDelimiters.Has(text.back()) || IsBlank(text.back()))) {
+        text.remove_suffix(1);
+    }
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    const std::vector<TWordTable::TMatch> found = RequestTable.Find(text, WordDelimiters, true);
+    if (found.empty() || found.front().Begin != 0 || found.front().End != text.size()) {
+        return false;
+    }
+    const std::string& entry = Requests.Get(found.front().Entry);
+    rec.Explain.push_back({"request", std::string(text), entry.substr(entry.find('=') + 1)});
+    return true;
+}

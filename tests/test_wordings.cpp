@@ -1,0 +1,70 @@
+// Wordings of the shipped tables that people use for one digit against
+// another and for the number changed: a fraction of a digit, a digit so much
+// above another without a verb, the digits reversed and what becomes of the
+// number. Each short problem is read whole by explain and solved with
+// exactly its number.
+#include <gtest/gtest.h>
+
+#include "UScriptedHost.h"
+#include "UTempDir.h"
+#include "UTestText.h"
+#include "commands/UForm1.h"
+
+namespace {
+const std::string ShippedTables =
+    std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini";
+
+struct TWordedProblem {
+    const char* Kind;
+    const char* Problem;
+    const char* Answer;
+};
+
+const TWordedProblem Problems[] = {
+    {"a fraction of a digit as a term, after a which",
+     "What three-digit number has its first digit two less than its last digit, which is one "
+     "more than one third of the middle digit? The middle digit is 9.",
+     "294"},
+    {"two thirds of a digit, a digit above another without a verb",
+     "A three-digit number has Digit 1 three greater than Digit 2. Digit 2 is two thirds of "
+     "Digit 3. Digit 3 is 6.",
+     "746"},
+    {"a fraction of a digit without a verb",
+     "A two digit number has a first digit one third of its second digit. The sum of its digits "
+     "is 8.",
+     "26"},
+    {"the digits reversed, the original number less by so much",
+     "A two digit number has digits that add up to 11. If you reverse its digits the original "
+     "number will be less by 27.",
+     "47"},
+    {"the digits reversed after a comma, the number greater by so much",
+     "A two digit number has digits that add up to 11. If we reverse the digits, the number "
+     "would be greater by 45.",
+     "38"},
+    {"a single digit reversed, the number smaller by so much",
+     "The sum of the digits of a two digit number is 9. When you reverse its digit the number is "
+     "smaller by 63.",
+     "81"},
+};
+} // namespace
+
+TEST(Wordings, ReadWholeAndSolvedWithTheirNumber) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    ASSERT_TRUE(form.TablesLoaded);
+    form.Stopfirst = false;
+    for (const TWordedProblem& p : Problems) {
+        SCOPED_TRACE(p.Kind);
+        form.problem.Lines = {p.Problem};
+        const TExplainReport report = form.ExplainProblem();
+        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
+        EXPECT_TRUE(report.Fault.empty()) << report.Fault;
+        const TCommandResult solved = form.SolvebtnClick();
+        ASSERT_EQ(solved.Problems.size(), 1u);
+        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
+    }
+    EXPECT_TRUE(host.Messages.empty());
+}

@@ -23,12 +23,14 @@ struct TPhraseSpan {
     // The layout that began the phrase (a line end, a colon, a list marker)
     std::vector<TExplainEntry> Layout;
     std::optional<bool> Question; // as TSentenceRec::Question
-    TExplainEntry QuestionEntry;  // for the clauses of a question
     // The words of a subject (and verb) carried in from the phrase it was
     // cut from, which stand before the phrase's own words in Words and
-    // WorkText, and the entry that says so.
+    // WorkText.
     std::vector<std::string> Carried;
-    TExplainEntry SubjectEntry;
+    // The entries of the question it belongs to and of the subject carried,
+    // in that order (kept apart from the rest: most phrases have none, and
+    // a span stays small).
+    std::vector<TExplainEntry> Notes;
 };
 
 std::vector<std::string_view> SpanWords(const std::string& problemText, const TPhraseSpan& span) {
@@ -321,17 +323,17 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
                           [&](const auto& join) { return join.first >= question.End; });
             out.push_back(std::move(question));
             rest.Question = false;
-            rest.QuestionEntry = note;
+            rest.Notes.push_back(note);
             out.push_back(std::move(rest));
         } else {
             out.push_back(spans[i]);
             out.back().Question = false;
-            out.back().QuestionEntry = note;
+            out.back().Notes.push_back(note);
         }
         for (std::size_t k = i + 1; k <= j; ++k) {
             out.push_back(spans[k]);
             out.back().Question = false;
-            out.back().QuestionEntry = note;
+            out.back().Notes.push_back(note);
         }
         i = j + 1;
     }
@@ -380,7 +382,7 @@ std::vector<TPhraseSpan> CarrySubjects(const std::string& problemText,
                 part.WordBytes -= words[k].size();
             }
             part.Carried = before;
-            part.SubjectEntry = {"subject", entry, joined(before)};
+            part.Notes.push_back({"subject", entry, joined(before)});
             out.push_back(std::move(part));
             if (!comma) {
                 before.clear();
@@ -425,7 +427,7 @@ std::vector<TPhraseSpan> CarrySubjects(const std::string& problemText,
                 part.Layout.clear();
                 part.ClauseEntry.clear();
                 part.Carried = cuts[c - 1].WithVerb ? withVerb : alone;
-                part.SubjectEntry = {"subject", cuts[c - 1].Entry, joined(part.Carried)};
+                part.Notes.push_back({"subject", cuts[c - 1].Entry, joined(part.Carried)});
             }
             out.push_back(std::move(part));
         }
@@ -516,12 +518,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         for (const auto& join : span.Joins) {
             rec.Explain.push_back(join.second);
         }
-        if (!span.QuestionEntry.Stage.empty()) {
-            rec.Explain.push_back(span.QuestionEntry);
-        }
-        if (!span.SubjectEntry.Stage.empty()) {
-            rec.Explain.push_back(span.SubjectEntry);
-        }
+        rec.Explain.insert(rec.Explain.end(), span.Notes.begin(), span.Notes.end());
     }
     ContinuePatterns();
     ProblemNames.Clear();

@@ -4,6 +4,10 @@
 const char* const Usage = "Usage: tarnwick-cli solve [-t FILE] [-a] [-q] [--json] [--] PROBLEM\n"
                           "       tarnwick-cli backtest [-t FILE] [-a] [--json] [--] [DIR]\n"
                           "       tarnwick-cli explain [-t FILE] [--json] [--] PROBLEM\n"
+                          "       tarnwick-cli write [-t FILE] [--level easy|medium|hard] [--seed S]\n"
+                          "                          [--clues N] NUMBER\n"
+                          "       tarnwick-cli write [-t FILE] [--level L] [--seed S] [--digits D]\n"
+                          "                          --sheet K\n"
                           "       tarnwick-cli help | -h | --help | --version\n";
 
 const char* const Help =
@@ -15,6 +19,12 @@ const char* const Help =
     "          table entries that acted on it, its text after each stage and\n"
     "          what the search takes from it; exit status 1 when a phrase is\n"
     "          passed over or not read.\n"
+    "write     writes a puzzle whose one answer is NUMBER, worded by the\n"
+    "          PuzzleClues section of the tables, each clue needed, and proved\n"
+    "          by reading it back and solving it; with --sheet K, K puzzles\n"
+    "          (numbers of D digits, or of three to nine, chosen by the seed)\n"
+    "          as one worksheet with the answers at the end. Exit status 1\n"
+    "          when no puzzle could be written.\n"
     "\n"
     "  -t, --tables FILE  read the word tables from FILE (also --tables=FILE)\n"
     "                     instead of DigitProblemTables.ini of the data directory\n"
@@ -57,6 +67,8 @@ const char* CommandName(TCommand command) {
         return "backtest";
     case TCommand::Explain:
         return "explain";
+    case TCommand::Write:
+        return "write";
     }
     return "";
 }
@@ -147,6 +159,22 @@ private:
     void LongOption(const std::string& arg) {
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
+        if (Options.Command == TCommand::Write && Known &&
+            (name == "--level" || name == "--seed" || name == "--clues" || name == "--sheet" ||
+             name == "--digits")) {
+            std::optional<std::string> value;
+            if (equals != std::string::npos) {
+                value = arg.substr(equals + 1);
+            } else if (Next < Args.size()) {
+                value = Args[Next++];
+            }
+            if (!value || value->empty()) {
+                Refuse(name + " needs a value");
+                return;
+            }
+            Options.WriteValues[name.substr(2)] = *value;
+            return;
+        }
         if (name == "--tables") {
             Tables(name, equals == std::string::npos ? std::nullopt
                                                      : std::optional(arg.substr(equals + 1)));
@@ -200,6 +228,8 @@ TCliRequest ParseArguments(const std::vector<std::string>& args) {
         request.Options.Command = TCommand::Backtest;
     } else if (command == "explain") {
         request.Options.Command = TCommand::Explain;
+    } else if (command == "write") {
+        request.Options.Command = TCommand::Write;
     } else if (command == "help") {
         request.Kind = TCliRequest::TKind::Help;
         return request;
@@ -217,13 +247,24 @@ TCliRequest ParseArguments(const std::vector<std::string>& args) {
     }
     if (!known) {
         throw TUsageError{command.starts_with("-") && command != "-"
-                              ? "a command comes first: solve, backtest or explain"
+                              ? "a command comes first: solve, backtest, explain or write"
                               : "unknown command '" + command + "'"};
     }
     if (reader.Fault) {
         throw *reader.Fault;
     }
     const TCliOptions& options = request.Options;
+    if (options.Command == TCommand::Write) {
+        const bool sheet = options.WriteValues.count("sheet") != 0;
+        if (sheet ? !options.Operands.empty() : options.Operands.size() != 1) {
+            throw TUsageError{sheet ? "write --sheet takes no number"
+                                    : "write needs one number"};
+        }
+        if (options.Json || options.All || options.Quiet) {
+            throw TUsageError{"write takes only -t, --level, --seed, --clues, --sheet and --digits"};
+        }
+        return request;
+    }
     if (options.Command != TCommand::Backtest && options.Operands.size() != 1) {
         throw TUsageError{options.Operands.empty() ? command + " needs a problem file"
                                                    : command + " takes one problem file"};

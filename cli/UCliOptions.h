@@ -4,11 +4,12 @@
 // and the usage and help texts.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class TCommand { Solve, Backtest, Explain };
+enum class TCommand { Solve, Backtest, Explain, Write };
 
 struct TCliOptions {
     TCommand Command = TCommand::Solve;
@@ -19,6 +20,8 @@ struct TCliOptions {
     bool All = false;
     bool Quiet = false;
     bool Json = false;
+    // write: the options that take a value, as given.
+    std::map<std::string, std::string> WriteValues;
 };
 
 // What the command line asks for: a command to run, or the help or the

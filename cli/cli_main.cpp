@@ -22,6 +22,7 @@
 #include "commands/UShownName.h"
 #include "commands/UTextFile.h"
 #include "commands/UVerdictLine.h"
+#include "commands/UPuzzleWriter.h"
 #include "commands/UVersion.h"
 
 namespace {
@@ -148,6 +149,71 @@ int RunExplain(const TCliOptions& options) {
     return report.LeftOut.empty() ? ExitSolved : ExitNotSolved;
 }
 
+// A whole number of at least low and at most high, or nothing.
+std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t low,
+                                         std::uint64_t high) {
+    if (text.empty() || text.size() > 19 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const std::uint64_t value = std::stoull(text);
+    if (value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int RunWrite(const TCliOptions& options) {
+    TCliHost host(std::cerr);
+    const auto value = [&](const char* name, const char* fallback) {
+        const auto found = options.WriteValues.find(name);
+        return found == options.WriteValues.end() ? std::string(fallback) : found->second;
+    };
+    TPuzzleRequest request;
+    if (!ReadPuzzleLevel(value("level", "easy"), request.Level)) {
+        throw TUsageError{"--level is easy, medium or hard"};
+    }
+    const auto seed = WholeNumber(value("seed", "1"), 0, UINT64_MAX / 2);
+    const auto clues = WholeNumber(value("clues", "0"), 0, 100);
+    const auto digits = WholeNumber(value("digits", "0"), 0, 9);
+    const auto sheet = WholeNumber(value("sheet", "1"), 1, 1000);
+    if (!seed || !clues || !digits || !sheet || *digits == 1 || *digits == 2) {
+        throw TUsageError{"--seed takes a whole number, --clues 0 to 100, --digits 3 to 9, "
+                          "--sheet 1 to 1000"};
+    }
+    request.Seed = *seed;
+    request.MaxClues = static_cast<int>(*clues);
+    TForm1 form(host, DataDirectory());
+    if (!LoadTablesFor(form, options)) {
+        return ExitFailed;
+    }
+    if (options.WriteValues.count("sheet") == 0) {
+        request.Number = options.Operands[0];
+        const TWrittenPuzzle puzzle = WritePuzzle(form, request);
+        if (puzzle.Text.empty()) {
+            WriteMessage(std::cerr, "no puzzle written: " + puzzle.Error);
+            return ExitNotSolved;
+        }
+        std::cout << puzzle.Text;
+        return ExitSolved;
+    }
+    const std::vector<std::string> numbers =
+        SheetNumbers(static_cast<int>(*sheet), static_cast<int>(*digits), request.Seed);
+    std::vector<TWrittenPuzzle> puzzles;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        request.Number = numbers[i];
+        request.Seed = *seed + i;
+        TWrittenPuzzle puzzle = WritePuzzle(form, request);
+        if (puzzle.Text.empty()) {
+            WriteMessage(std::cerr, "no puzzle written: " + puzzle.Error);
+            return ExitNotSolved;
+        }
+        puzzles.push_back(std::move(puzzle));
+    }
+    std::cout << SheetText(puzzles, numbers);
+    return ExitSolved;
+}
+
 int RunBacktest(const TCliOptions& options) {
     TCliHost host(std::cerr);
     TJsonOutput json(options, "backtest");
@@ -218,6 +284,9 @@ int main(int argc, char** argv) {
                 break;
             case TCommand::Explain:
                 status = RunExplain(request.Options);
+                break;
+            case TCommand::Write:
+                status = RunWrite(request.Options);
                 break;
             }
             break;

@@ -83,6 +83,9 @@ public:
     // names no digit (wording=question, "find the number=question"); see
     // IsRequest.
     TStringList Requests;
+    // Optional: how a written puzzle words its opening and each kind of
+    // clue, "kind.N=template" (see the puzzle writer).
+    TStringList PuzzleClues;
 
     std::string ProblemText;
     int DigitCount = 0;

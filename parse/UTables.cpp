@@ -120,6 +120,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "SharedPredicates", SharedPredicates, false, true);
     MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);
     ReadKeyList(ini, "ContinueWords", ContinueWords, false, true);
+    MergeNameValues(ini, "PuzzleClues", PuzzleClues, false, true);
     if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("Pronouns"); !keys.empty()) {
         // Read by hand: a replacement may be empty, which strikes the words.
         Pronouns.Clear();

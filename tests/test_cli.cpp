@@ -139,7 +139,7 @@ TEST(CliUsage, EachFormOfTheCommandLine) {
         {{"frobnicate"}, 2, {"unknown command 'frobnicate'" + see}, ""},
         {{"-q", "solve", solved},
          2,
-         {"a command comes first: solve, backtest or explain" + see},
+         {"a command comes first: solve, backtest, explain or write" + see},
          ""},
         {{"solve"}, 2, {"solve needs a problem file" + see}, ""},
         {{"solve", "a.txt", "b.txt"}, 2, {"solve takes one problem file" + see}, ""},

@@ -127,8 +127,11 @@ TEST_F(PuzzleWriter, AWordingTheTablesCannotReadIsNeverPrinted) {
     std::stringstream shipped;
     shipped << in.rdbuf();
     std::string tables = shipped.str();
-    tables = tables.substr(0, tables.find("[PuzzleClues]")) +
-             "[PuzzleClues]\n"
+    const std::size_t section = tables.find("[PuzzleClues]");
+    const std::size_t next = tables.find("\n[", section);
+    ASSERT_NE(next, std::string::npos);
+    tables = tables.substr(0, section) + tables.substr(next + 1) +
+             "\n[PuzzleClues]\n"
              "opening=Find a {n}-digit number.\n"
              "value=The {a} digit is {v}.\n"
              "more=Zorbly {a} snarfs {k} over {b}.\n"

@@ -61,9 +61,8 @@ struct TFileRun {
 bool TForm1::BacktestInParallel(const std::string& dir, const std::vector<std::string>& names,
                                 TCommandResult& result) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers =
-        std::min(BacktestWorkers > 0 ? static_cast<std::size_t>(BacktestWorkers) : cores,
-                 names.size());
+    const std::size_t workers = std::min(
+        BacktestWorkers > 0 ? static_cast<std::size_t>(BacktestWorkers) : cores, names.size());
     if (workers < 2 || !TablesLoaded) {
         return false;
     }

@@ -106,8 +106,8 @@ TValueRange TCompiledExpr::EvaluateRange(const TValueRange* ranges) const {
         case TSlotCode::SubtractConst:
         case TSlotCode::MultiplyConst:
         case TSlotCode::DivideConst: {
-            const TSlotCode base = slot.Code >= TSlotCode::AddConst ? TSlotCode::AddConst
-                                                                     : TSlotCode::AddVar;
+            const TSlotCode base =
+                slot.Code >= TSlotCode::AddConst ? TSlotCode::AddConst : TSlotCode::AddVar;
             const auto op = static_cast<TOpCode>(static_cast<std::uint8_t>(slot.Code) -
                                                  static_cast<std::uint8_t>(base));
             stack[depth - 1] = ArithRange(op, stack[depth - 1], operand(slot));

@@ -35,60 +35,68 @@ bool Finite(float x) {
     return std::fabs(x) <= FLT_MAX;
 }
 
-// Whether every neighbouring pair of args can stand in the order (strictly
-// rising when strict), by carrying the least value each can take forward and
-// the greatest back; false when no choice can.
-bool RisingPossible(const std::vector<TValueRange>& args, bool strict) {
+// Calls take their arguments from a stack of at most this many entries, so
+// the rules copy them into buffers of this size, off the heap.
+constexpr std::size_t MostArguments = 64;
+
+// Whether every neighbouring pair of the count ranges at(0), at(1), ... can
+// stand in the order (strictly rising when strict), by carrying the least
+// value each can take forward and the greatest back; false when no choice can.
+template <class TAt> bool RisingPossible(TAt at, std::size_t count, bool strict) {
     bool whole = true;
-    for (const TValueRange& r : args) {
-        whole = whole && r.Whole;
+    for (std::size_t i = 0; i < count; ++i) {
+        whole = whole && at(i).Whole;
     }
-    float low = args[0].Lo;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    float low = at(0).Lo;
+    for (std::size_t i = 1; i < count; ++i) {
         if (strict && whole) {
-            low = std::max(args[i].Lo, low + 1.0f);
-            if (low > args[i].Hi) {
+            low = std::max(at(i).Lo, low + 1.0f);
+            if (low > at(i).Hi) {
                 return false;
             }
         } else {
-            if (strict ? args[i].Hi <= low : args[i].Hi < low) {
+            if (strict ? at(i).Hi <= low : at(i).Hi < low) {
                 return false;
             }
-            low = std::max(args[i].Lo, low);
+            low = std::max(at(i).Lo, low);
         }
     }
-    float high = args.back().Hi;
-    for (std::size_t i = args.size() - 1; i-- > 0;) {
+    float high = at(count - 1).Hi;
+    for (std::size_t i = count - 1; i-- > 0;) {
         if (strict && whole) {
-            high = std::min(args[i].Hi, high - 1.0f);
-            if (high < args[i].Lo) {
+            high = std::min(at(i).Hi, high - 1.0f);
+            if (high < at(i).Lo) {
                 return false;
             }
         } else {
-            if (strict ? args[i].Lo >= high : args[i].Lo > high) {
+            if (strict ? at(i).Lo >= high : at(i).Lo > high) {
                 return false;
             }
-            high = std::min(args[i].Hi, high);
+            high = std::min(at(i).Hi, high);
         }
     }
     return true;
 }
 
-TValueRange OrderRange(TFunction function, const TValueRange* args, std::size_t count) {
-    std::vector<TValueRange> rising(args, args + count);
-    if (function == TFunction::Dec || function == TFunction::NonInc) {
-        std::reverse(rising.begin(), rising.end());
-    }
-    const bool strict = function == TFunction::Inc || function == TFunction::Dec;
+template <class TAt> TValueRange RisingRange(TAt at, std::size_t count, bool strict) {
     bool surely = true;
     for (std::size_t i = 1; i < count; ++i) {
-        surely = surely && (strict ? rising[i - 1].Hi < rising[i].Lo
-                                   : rising[i - 1].Hi <= rising[i].Lo);
+        surely = surely && (strict ? at(i - 1).Hi < at(i).Lo : at(i - 1).Hi <= at(i).Lo);
     }
     if (surely) {
         return Truths(false, true);
     }
-    return Truths(true, RisingPossible(rising, strict));
+    return Truths(true, RisingPossible(at, count, strict));
+}
+
+TValueRange OrderRange(TFunction function, const TValueRange* args, std::size_t count) {
+    const bool strict = function == TFunction::Inc || function == TFunction::Dec;
+    if (function == TFunction::Dec || function == TFunction::NonInc) {
+        // Falling left to right is rising right to left.
+        return RisingRange([&](std::size_t i) -> const TValueRange& { return args[count - 1 - i]; },
+                           count, strict);
+    }
+    return RisingRange([&](std::size_t i) -> const TValueRange& { return args[i]; }, count, strict);
 }
 
 TValueRange CompareRange(TFunction function, const TValueRange& a, const TValueRange& b) {
@@ -132,7 +140,13 @@ TValueRange ZeroCountRange(TFunction function, const TValueRange* args, std::siz
 }
 
 TValueRange DifferentRange(TFunction function, const TValueRange* args, std::size_t count) {
-    std::vector<float> points;
+    if (count > MostArguments) {
+        return function == TFunction::AllDiff
+                   ? Either
+                   : TValueRange::Between(1.0f, static_cast<float>(count), true);
+    }
+    std::array<float, MostArguments> pointValues;
+    std::size_t pointCount = 0;
     std::size_t others = 0;
     bool repeated = false;
     bool allApart = true;
@@ -144,17 +158,19 @@ TValueRange DifferentRange(TFunction function, const TValueRange* args, std::siz
             ++others;
             continue;
         }
-        if (std::find(points.begin(), points.end(), args[i].Lo) != points.end()) {
+        if (std::find(pointValues.cbegin(),
+                      pointValues.cbegin() + static_cast<std::ptrdiff_t>(pointCount), args[i].Lo) !=
+            pointValues.cbegin() + static_cast<std::ptrdiff_t>(pointCount)) {
             repeated = true;
         } else {
-            points.push_back(args[i].Lo);
+            pointValues[pointCount++] = args[i].Lo;
         }
     }
     if (function == TFunction::AllDiff) {
         return Truths(!allApart, !repeated);
     }
-    const float least = static_cast<float>(std::max<std::size_t>(points.size(), 1));
-    return TValueRange::Between(least, static_cast<float>(points.size() + others), true);
+    const float least = static_cast<float>(std::max<std::size_t>(pointCount, 1));
+    return TValueRange::Between(least, static_cast<float>(pointCount + others), true);
 }
 
 TValueRange SumRange(const TValueRange* args, std::size_t count) {
@@ -241,16 +257,15 @@ TValueRange DivByRange(const TValueRange* args, std::size_t count) {
     if (!m.Whole || !SurelyNonZero(m)) {
         return TValueRange::Unknown(); // a divisor of 0 or a fraction faults
     }
-    std::vector<TValueRange> digits(args + 1, args + count);
-    for (const TValueRange& d : digits) {
-        if (!IsDigitRange(d)) {
+    for (std::size_t i = 1; i < count; ++i) {
+        if (!IsDigitRange(args[i])) {
             return Either;
         }
     }
     if (!m.IsPoint() || std::fabs(m.Lo) > 1e18f) {
         return Either;
     }
-    const TNumberRange number = NumberRange(digits.data(), digits.size());
+    const TNumberRange number = NumberRange(args + 1, count - 1);
     const int k = TailDeciding(static_cast<std::uint64_t>(std::fabs(m.Lo)), number.KnownTail);
     if (k < 0) {
         return Either;
@@ -332,8 +347,8 @@ TValueRange CallRange(TFunction function, const TValueRange* args, std::size_t c
         }
         points = points && args[i].IsPoint();
     }
-    if (points) {
-        std::vector<float> values(count);
+    if (points && count <= MostArguments) {
+        std::array<float, MostArguments> values;
         for (std::size_t i = 0; i < count; ++i) {
             values[i] = args[i].Lo;
         }
@@ -404,8 +419,8 @@ TValueRange CallOnNumberRange(TFunction function, const TNumberRange& number,
     for (std::size_t i = 1; i < count; ++i) {
         points = points && args[i].IsPoint();
     }
-    if (points) {
-        std::vector<float> values(count);
+    if (points && count <= MostArguments) {
+        std::array<float, MostArguments> values;
         for (std::size_t i = 0; i < count; ++i) {
             values[i] = args[i].Lo;
         }
@@ -422,8 +437,8 @@ TValueRange CallOnNumberRange(TFunction function, const TNumberRange& number,
             return Truths(true, false);
         }
         // Past one digit, a prime ends in 1, 3, 7 or 9.
-        const bool endsWrong = number.KnownTail >= 1 && number.Lo >= 10 &&
-                               (lastDigit % 2 == 0 || lastDigit == 5);
+        const bool endsWrong =
+            number.KnownTail >= 1 && number.Lo >= 10 && (lastDigit % 2 == 0 || lastDigit == 5);
         return Truths(true, !endsWrong);
     }
     case TFunction::Square: {
@@ -449,8 +464,7 @@ TValueRange CallOnNumberRange(TFunction function, const TNumberRange& number,
         if (d.Whole && m <= 1e18L) {
             const int k = TailDeciding(static_cast<std::uint64_t>(m), number.KnownTail);
             if (k >= 0) {
-                const std::uint64_t tail =
-                    static_cast<std::uint64_t>(number.Tail) % PowerOfTen(k);
+                const std::uint64_t tail = static_cast<std::uint64_t>(number.Tail) % PowerOfTen(k);
                 return TValueRange::Point(
                     static_cast<float>(std::fmod(static_cast<long double>(tail), m)));
             }

@@ -40,8 +40,8 @@ struct TNumberRange {
     bool Exact = false; // every choice gives an exact number
     std::int64_t Lo = 0;
     std::int64_t Hi = 0;
-    int KnownTail = 0;       // how many of the last digits are fixed
-    std::int64_t Tail = 0;   // those digits as a number
+    int KnownTail = 0;     // how many of the last digits are fixed
+    std::int64_t Tail = 0; // those digits as a number
 };
 TNumberRange NumberRange(const TValueRange* args, std::size_t count);
 

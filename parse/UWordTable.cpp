@@ -146,9 +146,8 @@ std::vector<TWordTable::TMatch> TWordTable::Find(std::string_view text, const TC
             for (const int id : at->second) {
                 const std::vector<std::string>& words = KeyWords[static_cast<std::size_t>(id)];
                 if (words.size() > form->size() - k ||
-                    !std::equal(words.begin() + 1, words.end(), form->begin() +
-                                                                    static_cast<std::ptrdiff_t>(k) +
-                                                                    1)) {
+                    !std::equal(words.begin() + 1, words.end(),
+                                form->begin() + static_cast<std::ptrdiff_t>(k) + 1)) {
                     continue;
                 }
                 const int count = Keys[static_cast<std::size_t>(id)].Words;

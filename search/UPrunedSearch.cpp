@@ -63,11 +63,10 @@ public:
         for (const TCompiledCheck& check : checks) {
             byCost.push_back(&check);
         }
-        std::stable_sort(byCost.begin(), byCost.end(),
-                         [](const TCompiledCheck* a, const TCompiledCheck* b) {
-                             return a->Left.Cost() + a->Right.Cost() <
-                                    b->Left.Cost() + b->Right.Cost();
-                         });
+        std::stable_sort(
+            byCost.begin(), byCost.end(), [](const TCompiledCheck* a, const TCompiledCheck* b) {
+                return a->Left.Cost() + a->Right.Cost() < b->Left.Cost() + b->Right.Cost();
+            });
         for (const TCompiledCheck* check : byCost) {
             const bool inEnding = EndingFirst < Length && check->Mask != 0 &&
                                   (check->Mask & ((1u << EndingFirst) - 1)) == 0;
@@ -176,7 +175,8 @@ private:
             }
             const TCompiledCheck& check = *ranged.Check;
             const TValueRange left = check.Left.EvaluateRange(Ranges.data());
-            const TValueRange right = left.MayFault ? left : check.Right.EvaluateRange(Ranges.data());
+            const TValueRange right =
+                left.MayFault ? left : check.Right.EvaluateRange(Ranges.data());
             ++ranged.Tries;
             if (!left.MayFault && !right.MayFault &&
                 !RelationPossible(check.Relation, left, right)) {
@@ -206,14 +206,16 @@ private:
         for (int p = EndingFirst; p < Length; ++p) {
             Unfix(p);
         }
-        // Endings[k][v]: some passing ending begins with the k digits v.
-        for (int k = digits - 1; k >= 0; --k) {
-            std::vector<bool>& shorter = Endings[static_cast<std::size_t>(k)];
-            const std::vector<bool>& longer = Endings[static_cast<std::size_t>(k) + 1];
-            for (std::size_t v = 0; v < shorter.size(); ++v) {
-                for (std::size_t d = 0; d < 10 && !shorter[v]; ++d) {
-                    shorter[v] = longer[v * 10 + d];
+        // Endings[k][v]: some passing ending begins with the k digits v;
+        // each passing ending marks its beginnings until one is marked.
+        for (std::size_t ending : Passing) {
+            for (int k = digits - 1; k >= 0; --k) {
+                ending /= 10;
+                std::vector<bool>& shorter = Endings[static_cast<std::size_t>(k)];
+                if (shorter[ending]) {
+                    break;
                 }
+                shorter[ending] = true;
             }
         }
         return Endings[0][0];
@@ -234,6 +236,7 @@ private:
             }
             if (position == EndingFirst) {
                 Endings.back()[value] = true;
+                Passing.push_back(value);
             } else {
                 SiftEndings(position - 1, value, scale * 10);
             }
@@ -289,6 +292,7 @@ private:
     // Endings[k]: by the value of its first k digits, whether a passing
     // ending begins so.
     std::vector<std::vector<bool>> Endings;
+    std::vector<std::size_t> Passing; // the passing endings, as numbers
     std::vector<std::int64_t> Scale;
     std::int64_t Work = 0;
 };

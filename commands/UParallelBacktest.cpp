@@ -66,18 +66,22 @@ bool TForm1::BacktestInParallel(const std::string& dir, const std::vector<std::s
     if (workers < 2 || !TablesLoaded) {
         return false;
     }
-    {
-        // Tables without a digit-count section leave the count of one problem
-        // to the next: then the files must follow each other here.
-        TParseState probe = *this;
-        probe.Sentences.clear();
-        probe.DigitCount = -1;
-        (void)probe.ReadDigitCount();
-        if (probe.DigitCount == -1) {
-            return false;
-        }
+    // What every worker starts from, taken before any starts, so that none
+    // reads this form while it lists. Tables without a digit-count section
+    // leave the count of one problem to the next: then the files must follow
+    // each other here. Reading the count also builds its table once for all.
+    TParseState start = *this;
+    start.Sentences.clear();
+    start.DigitCount = -1;
+    (void)start.ReadDigitCount();
+    if (start.DigitCount == -1) {
+        return false;
     }
 
+    const std::string programDir = ProgramDir();
+    const bool stopFirst = Stopfirst;
+    const TSearchMode searchMode = SearchMode;
+    const bool allWhenStated = AllSolutionsWhenAnswerStated;
     std::vector<TFileRun> runs(names.size());
     std::mutex guard;
     std::condition_variable finished;
@@ -85,13 +89,13 @@ bool TForm1::BacktestInParallel(const std::string& dir, const std::vector<std::s
     std::atomic<bool> stop{false};
     const auto work = [&] {
         TWorkerHost host(stop);
-        TForm1 form(host, ProgramDir());
-        static_cast<TParseState&>(form) = static_cast<const TParseState&>(*this);
-        form.TablesLoaded = TablesLoaded;
-        form.Stopfirst = Stopfirst;
-        form.SearchMode = SearchMode;
+        TForm1 form(host, programDir);
+        static_cast<TParseState&>(form) = start;
+        form.TablesLoaded = true;
+        form.Stopfirst = stopFirst;
+        form.SearchMode = searchMode;
         form.BatchMode = true;
-        form.AllSolutionsWhenAnswerStated = AllSolutionsWhenAnswerStated;
+        form.AllSolutionsWhenAnswerStated = allWhenStated;
         for (std::size_t i = next++; i < names.size() && !stop; i = next++) {
             TFileRun run;
             host.WantedBox = false;

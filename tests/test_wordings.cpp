@@ -1,8 +1,8 @@
 // Wordings of the shipped tables that people use for one digit against
 // another and for the number changed: a fraction of a digit, a digit so much
 // above another without a verb, the digits reversed and what becomes of the
-// number. Each short problem is read whole by explain and solved with
-// exactly its number.
+// number, how many of a given digit the number holds. Each short problem is
+// read whole by explain and solved with exactly its number.
 #include <gtest/gtest.h>
 
 #include "UScriptedHost.h"
@@ -45,6 +45,11 @@ const TWordedProblem Problems[] = {
      "The sum of the digits of a two digit number is 9. When you reverse its digit the number is "
      "smaller by 63.",
      "81"},
+    {"each digit how many of a digit the number holds",
+     "The first digit of a four-digit number tells how many zeros there are in the number. The "
+     "second digit shows how many ones the number has. The third digit is how many twos are in "
+     "the number. The fourth digit counts how many threes appear in it. The first digit is 1.",
+     "1210"},
 };
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "commands/UProblemFile.h"
 #include "commands/UPhraseVerdict.h"
 #include "commands/UProblemResult.h"
+#include "commands/UPuzzleWriter.h"
 #include "parse/UParseState.h"
 #include "search/USearch.h"
 
@@ -92,6 +93,11 @@ public:
     // "Backtest a folder...": the backtest over the *.txt files of dir.
     // "Backtest all cases" is this over the program directory.
     TCommandResult BacktestFolder(const std::string& dir);
+    // "Write a puzzle": the puzzle whose one answer is request.Number, with
+    // these tables, put on the "Problem" page as a new problem with no file
+    // behind it. Empty when written; otherwise why not, and the page stays
+    // as it was.
+    std::string WritePuzzleCommand(const TPuzzleRequest& request);
 
     // --- operations
     bool LoadTables(const std::string& path);

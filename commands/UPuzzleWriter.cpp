@@ -386,3 +386,17 @@ std::string SheetText(const std::vector<TWrittenPuzzle>& puzzles,
     }
     return text;
 }
+
+std::string TForm1::WritePuzzleCommand(const TPuzzleRequest& request) {
+    const TWrittenPuzzle puzzle = WritePuzzle(*this, request);
+    if (puzzle.Text.empty()) {
+        return puzzle.Error;
+    }
+    BatchMode = false;
+    LoadProblemText("", puzzle.Text);
+    ProblemLbl = "Current problem: a written puzzle, not saved";
+    // What the last problem left on the display is no part of this one.
+    SentenceDisplayMemo.Lines.clear();
+    LastResult = TCommandResult{};
+    return "";
+}

@@ -1,6 +1,7 @@
 // The main window: made from its parts, and the one place where a command
 // of TForm1 runs, between copying the window elements in and out.
 #include "gui/UMainWindow.h"
+#include "gui/UWriteDialog.h"
 
 #include <exception>
 
@@ -75,6 +76,30 @@ void TMainWindow::Solve() {
     RunHandler([this] { Form1.SolvebtnClick(); });
     const std::vector<TProblemResult>& solved = Form1.LastResult.Problems;
     Verdict = solved.empty() ? std::string() : VerdictLine(solved.back());
+    UpdateStatus();
+}
+void TMainWindow::WriteAPuzzle() {
+    if (Running || !SettleUnsavedEdits()) {
+        return;
+    }
+    if (const std::optional<TPuzzleRequest> request = AskForPuzzle(this)) {
+        WritePuzzleFor(*request);
+    }
+}
+void TMainWindow::WritePuzzleFor(const TPuzzleRequest& request) {
+    if (Running) {
+        return;
+    }
+    std::string why;
+    RunHandler([&] { why = Form1.WritePuzzleCommand(request); });
+    if (!why.empty()) {
+        ShowMessage("No puzzle written for " + request.Number + ": " + why);
+        return;
+    }
+    // A new problem with no file behind it: Save asks where it goes.
+    Edited = true;
+    Verdict.clear();
+    UpdateTitle();
     UpdateStatus();
 }
 void TMainWindow::LoadTablesFile() {

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "commands/UForm1.h"
+#include "commands/UPuzzleWriter.h"
 #include "commands/UFormHost.h"
 #include "gui/UQtText.h"
 #include "gui/UTextBoxes.h"
@@ -67,6 +68,10 @@ public:
     // Opens a file named on the command line: a tables file (".ini") loads
     // as through "Load a tables file", anything else opens as a case.
     void OpenPath(const std::string& path);
+    // "Write a puzzle" once the dialog has been answered: the puzzle on the
+    // "Problem" page as a new problem not yet saved, or a box saying why
+    // none was written.
+    void WritePuzzleFor(const TPuzzleRequest& request);
     // The "Problem" page holds edits not yet saved.
     bool ProblemEdited() const { return Edited; }
     // The height the menu bar and the status bar add to the drawn layout.
@@ -107,6 +112,7 @@ private slots:
     void LoadLastTables();
     void ShowGuide();
     void ShowAbout();
+    void WriteAPuzzle();
 
 private:
     // Controls and pages at their places (UWindowControls.cpp).

@@ -68,6 +68,9 @@ void TMainWindow::createMenus() {
             &QAction::triggered, this, &TMainWindow::BacktestAllCases);
     connect(AddAction(run, "BacktestFolderAction", "Backtest a &folder..."), &QAction::triggered,
             this, &TMainWindow::BacktestAFolder);
+    run->addSeparator();
+    connect(AddAction(run, "WriteAction", "&Write a puzzle..."), &QAction::triggered, this,
+            &TMainWindow::WriteAPuzzle);
 
     QMenu* help = MenuBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));

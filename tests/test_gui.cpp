@@ -1931,3 +1931,25 @@ TEST(Introduction, ItsExampleSolvesToTheNumberItStates) {
     }
     EXPECT_EQ(Tail(shown, 6), expected);
 }
+
+TEST_F(GuiTest, WritesAPuzzleOntoTheProblemPageAsANewProblemThatSolves) {
+    Dir.Write("DigitProblemTables.ini", ReadFile(std::string(TARNWICK_SOURCE_DIR) +
+                                                 "/data/DigitProblemTables.ini"));
+    const auto window = Open();
+    window->show();
+    window->WritePuzzleFor({"7", TPuzzleLevel::Easy, 1, 0});
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages.back(),
+              "No puzzle written for 7: the number must have two to nine digits, the first not 0");
+    EXPECT_FALSE(window->ProblemEdited());
+
+    window->WritePuzzleFor({"354681", TPuzzleLevel::Medium, 3, 0});
+    const TLines shown = Shown(*window, "problem");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "// Answer 354681.");
+    EXPECT_EQ(CurrentPage(*window), "ProblemSheet");
+    EXPECT_TRUE(window->ProblemEdited());
+    EXPECT_EQ(window->windowTitle().toStdString(), "New problem* - " + Version);
+    Click(*window, "Solvebtn");
+    EXPECT_EQ(StatusText(*window, "VerdictStatus"), "Solution: 354681; matches the stated answer");
+}

@@ -101,7 +101,7 @@ int RunSolve(const TCliOptions& options) {
     const TCommandResult result = form.SolveCommand(!options.Quiet);
     const TProblemResult& problem = result.Problems.front();
     for (const TSideError& error : problem.SideErrors) {
-        WriteMessage(std::cerr, "Sentence #" + std::to_string(error.Sentence) + ": " + error.Text);
+        WriteMessage(std::cerr, SideErrorMessage(error));
     }
     if (options.Json) {
         std::cout << CommandResultJson(json.Finished(), result);

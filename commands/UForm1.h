@@ -2,6 +2,7 @@
 // writes (as plain values), and the commands behind the buttons.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,8 +11,8 @@
 
 #include "commands/UExplain.h"
 #include "commands/UFormHost.h"
-#include "commands/UProblemFile.h"
 #include "commands/UPhraseVerdict.h"
+#include "commands/UProblemFile.h"
 #include "commands/UProblemResult.h"
 #include "commands/UPuzzleWriter.h"
 #include "parse/UParseState.h"
@@ -54,6 +55,8 @@ public:
     // How many workers the backtest runs its files on: 0 for one per core,
     // 1 for the files one by one on this form.
     int BacktestWorkers = 0;
+    // How long a command works between two reports to the host's Progress.
+    std::chrono::steady_clock::duration ProgressEvery = ::ProgressEvery;
 
     // --- handlers; a fault inside one is shown in a message box and ends it
     void FormCreate();

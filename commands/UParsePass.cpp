@@ -4,12 +4,10 @@
 #include <string>
 
 #include "commands/UForm1.h"
+#include "commands/UKeep.h"
+#include "parse/UParseErrors.h"
 #include "parse/UTextOps.h"
-
-namespace {
-// Phrases read between two progress reports: some tens of milliseconds.
-constexpr std::size_t ProgressEvery = 4096;
-} // namespace
+#include "search/UProgressClock.h"
 
 bool TForm1::ParseProblem() {
     if (!TablesLoaded) {
@@ -21,18 +19,30 @@ bool TForm1::ParseProblem() {
     PhraseStages.clear();
     PhraseStages.reserve(Sentences.size());
     PageControl1 = TPage::ParsedResults;
+    // A problem of many phrases, or one long phrase, keeps the window
+    // answering. A stop asked for here ends the search that follows, so
+    // the pass never leaves half a problem for it.
+    TProgressClock clock(ProgressEvery);
+    std::size_t current = 0;
+    const auto report = [&] {
+        FormHost.Progress("Reading the phrases", static_cast<std::int64_t>(current),
+                          static_cast<std::int64_t>(Sentences.size()));
+    };
+    const auto betweenStages = [&] {
+        if (clock.DueNow()) {
+            report();
+        }
+    };
+    const TKeep<std::function<void()>> inStages(WorkProgress, betweenStages);
     for (const std::string& note : ReadDigitCount())
         ShowLine(note);
     for (const std::string& note : ReadDigitLetters())
         ShowLine(note);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);
-        // A problem of many phrases keeps the window answering. A stop
-        // asked for here ends the search that follows, so the pass never
-        // leaves half a problem for it.
-        if (i > 0 && i % ProgressEvery == 0) {
-            FormHost.Progress("Reading the phrases", static_cast<std::int64_t>(i),
-                              static_cast<std::int64_t>(Sentences.size()));
+        current = i;
+        if (clock.Due()) {
+            report();
         }
         if (StageTexts != nullptr) {
             StageTexts->emplace_back();
@@ -46,25 +56,38 @@ bool TForm1::ParseProblem() {
         }
         // Counted as passed by names until the builder has run on it.
         PhraseStages.push_back(TPhraseStage::NoNames);
-        CleanSentence(index);
-        ShowSentence(index, "After removing unneeded words, etc.", false);
-        const std::string& cleaned = Sentences[i].WorkText;
-        // A phrase about all the digits speaks of variables without naming one.
-        const bool namesVariables =
-            Contains(cleaned, "all digits") || Contains(cleaned, "sum all") || FindNames(index);
-        if (namesVariables) {
-            PhraseStages.back() = TPhraseStage::Built;
-            ConvertNumbers(index);
-            ShowSentence(index, "After converting numbers", true);
-            BuildEquation(index);
-            ShowSentence(index, "After operations inserted, (hopefully an equation!)", false);
-        } else {
-            ShowLine("Sentence ignored - No names");
+        ActingEntry.clear();
+        try {
+            CleanSentence(index);
+            betweenStages();
+            ShowSentence(index, "After removing unneeded words, etc.", false);
+            const std::string& cleaned = Sentences[i].WorkText;
+            // A phrase about all the digits speaks of variables without naming one.
+            const bool namesVariables =
+                Contains(cleaned, "all digits") || Contains(cleaned, "sum all") || FindNames(index);
+            if (namesVariables) {
+                PhraseStages.back() = TPhraseStage::Built;
+                ConvertNumbers(index);
+                betweenStages();
+                ShowSentence(index, "After converting numbers", true);
+                BuildEquation(index);
+                betweenStages();
+                ShowSentence(index, "After operations inserted, (hopefully an equation!)", false);
+            } else {
+                ShowLine("Sentence ignored - No names");
+            }
+        } catch (const std::exception& fault) {
+            // The message names the phrase, and the entry when one was acting.
+            if (StartsWith(fault.what(), "Sentence #")) {
+                throw;
+            }
+            throw TPhraseFault(index, fault.what(), ActingEntry);
         }
         if (IsRequest(index)) {
             PhraseStages.back() = TPhraseStage::Request;
         }
     }
+    betweenStages();
     PhraseVerdicts = JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
     return true;
 }

@@ -1,15 +1,29 @@
 #include "commands/UProblemResult.h"
 
+#include "commands/UShownName.h"
+
+std::string SideErrorMessage(const TSideError& error) {
+    // The evaluator puts the side it could not read after a carriage
+    // return, which on a terminal would write the side over the message.
+    const std::size_t cut = error.Text.find('\r');
+    std::string text = "Sentence #" + std::to_string(error.Sentence) + ": ";
+    if (cut == std::string::npos) {
+        return text + ShownQuote(error.Text);
+    }
+    return text + ShownQuote(std::string_view(error.Text).substr(0, cut)) + ": \"" +
+           ShownQuote(std::string_view(error.Text).substr(cut + 1)) + "\"";
+}
+
 std::string TProblemResult::VerdictText() const {
     switch (Verdict) {
     case TVerdict::Solved:
         return "Solved";
     case TVerdict::WrongAnswer: {
-        std::string text = "Wrong answer, expected ";
+        std::string expected;
         for (std::size_t i = 0; i < StatedAnswers.size(); ++i) {
-            text += (i == 0 ? "" : ", ") + StatedAnswers[i];
+            expected += (i == 0 ? "" : ", ") + StatedAnswers[i];
         }
-        return text;
+        return "Wrong answer, expected " + ShownQuote(expected);
     }
     case TVerdict::SolvedDespiteErrors:
         return "Solved, but sentence #" +

@@ -74,6 +74,11 @@ struct TProblemResult {
     std::string VerdictText() const;
 };
 
+// An equation side that could not be evaluated, as a message or the
+// command line states it: the sentence, what failed, and the side quoted
+// (cut to what a person reads, controls escaped).
+std::string SideErrorMessage(const TSideError& error);
+
 struct TCommandResult {
     // One record per problem the command took up, in the order it took them;
     // a fault ends the command at the last one.

@@ -108,7 +108,7 @@ bool TForm1::ReportEvalError(const TSideError& error) {
     if (BatchMode) {
         return true;
     }
-    return ConfirmBox("Sentence #" + std::to_string(error.Sentence) + ": " + error.Text +
+    return ConfirmBox(SideErrorMessage(error) +
                       "\n\nOK: search on, passing over this side.\nCancel: do not search.");
 }
 
@@ -122,6 +122,7 @@ bool TForm1::SearchSolutions() {
     TFormSearchClient client(*this);
     TSearchRequest request = SearchRequest(Stopfirst && !SearchAllSolutions);
     request.LookPast = SearchLookPast;
+    request.ProgressEvery = ProgressEvery;
     LastSearch = TSearchOutcome{};
     LastSearch = RunDigitSearch(request, client);
     // A stopped search may have listed numbers, but not all of them.

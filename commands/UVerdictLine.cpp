@@ -2,15 +2,17 @@
 
 #include <vector>
 
+#include "commands/UShownName.h"
 #include "search/USearch.h"
 
 namespace {
+// A file may state thousands of answers: the line quotes the first of them.
 std::string Listed(const std::vector<std::string>& numbers) {
     std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         text += (i == 0 ? "" : ", ") + numbers[i];
     }
-    return text;
+    return ShownQuote(text);
 }
 
 // What the numbers found say about the file's answer, or about there being

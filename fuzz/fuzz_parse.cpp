@@ -135,6 +135,8 @@ template <class TBody> std::string Faulting(TBody body) {
         return fault.what();
     } catch (const TTableGrowthError& fault) {
         return fault.what();
+    } catch (const TPhraseFault& fault) {
+        return fault.what();
     } catch (const TEvalMathError& fault) {
         return fault.what();
     } catch (const std::exception& fault) {

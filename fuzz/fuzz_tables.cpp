@@ -217,6 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     } catch (const TListIndexError&) {
         return 0;
+    } catch (const TPhraseFault&) {
+        return 0;
     }
     CheckParse(form);
     return 0;

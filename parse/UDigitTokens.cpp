@@ -8,6 +8,7 @@
 
 #include "parse/UEquationBuilder.h"
 #include "parse/UParseErrors.h"
+#include "parse/UShownText.h"
 #include "parse/UTextOps.h"
 
 namespace {
@@ -343,7 +344,7 @@ private:
             }
             const int n = WholeCount(count);
             if (n < 1 || n > Digits) {
-                throw TDigitRangeError("'" + std::string(text.substr(at, close - at)) +
+                throw TDigitRangeError("'" + ShownQuote(std::string(text.substr(at, close - at))) +
                                        "' asks for " + std::to_string(n) +
                                        " digits, but the number has " + std::to_string(Digits));
             }
@@ -440,7 +441,7 @@ void TEquationBuilder::ExpandDigitTokens() {
                 if (name.back() == '{' || name.back() == '(') {
                     name.pop_back();
                 }
-                throw TDigitRangeError("'" + name +
+                throw TDigitRangeError("'" + ShownQuote(name) +
                                        "' needs the number of digits, but no phrase has stated it");
             }
         }

@@ -7,6 +7,7 @@
 
 #include "parse/UEquationBuilder.h"
 #include "parse/UParseErrors.h"
+#include "parse/UShownText.h"
 #include "parse/UTextOps.h"
 
 namespace {
@@ -65,6 +66,7 @@ std::string TEquationBuilder::Build() {
             continue;
         }
         const std::string name = entry.substr(0, eq);
+        State.NoteWork(lowered.size());
         if (lowered.find(LowerCase(name)) == std::string::npos) {
             continue;
         }
@@ -87,6 +89,7 @@ void TEquationBuilder::ApplyLongestFirst() {
     std::vector<char> acted(keys.Count(), 0);
     std::string lowered = LowerCase(Text);
     const auto occurs = [&](int id) {
+        State.NoteWork(lowered.size());
         return !keys.Folded(id).empty() && lowered.find(keys.Folded(id)) != std::string::npos;
     };
     // The turn of one entry, and first of every longer one that holds it;
@@ -118,11 +121,13 @@ void TEquationBuilder::ApplyLongestFirst() {
 
 void TEquationBuilder::ActOn(const std::string& name, const std::string& value) {
     Explained.push_back({"opwords", name, value});
+    State.ActingEntry = "OpWords entry \"" + ShownQuote(name) + "\"";
     ApplyOpWord(name, value);
     if (BringsTokens(value)) {
         ExpandDigitTokens();
     }
     ExpandSums();
+    State.ActingEntry.clear();
 }
 
 void TEquationBuilder::WriteCanonicalText() {
@@ -134,7 +139,7 @@ void TEquationBuilder::WriteCanonicalText() {
         std::string lw = LowerCase(w);
         if (lw == "last") {
             if (!DigitsKnown()) {
-                throw TDigitRangeError("'" + w +
+                throw TDigitRangeError("'" + ShownQuote(w) +
                                        "' needs the number of digits, but no phrase has stated it");
             }
             w = VarName(State.DigitCount);
@@ -177,12 +182,13 @@ void TEquationBuilder::WriteSumOfLastDigits(int j, const std::string& sumWord) {
     const int n = WholeNumber(countWord);
     const std::string phrase = sumWord + " " + Words.Get(j + 1) + " " + countWord;
     if (!DigitsKnown()) {
-        throw TDigitRangeError("'" + phrase +
+        throw TDigitRangeError("'" + ShownQuote(phrase) +
                                "' needs the number of digits, but no phrase has stated it");
     }
     const int digits = State.DigitCount;
     if (n > digits || digits < 2) {
-        throw TDigitRangeError("'" + phrase + "' asks for more digits than the number has (" +
+        throw TDigitRangeError("'" + ShownQuote(phrase) +
+                               "' asks for more digits than the number has (" +
                                std::to_string(digits) + ")");
     }
     // Written out as plain text, glued to the word before, from the last

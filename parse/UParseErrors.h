@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "parse/UShownText.h"
+
 // A word that has to be read as a whole number is not one.
 class TConvertError : public std::runtime_error {
 public:
     explicit TConvertError(const std::string& word)
-        : std::runtime_error("'" + word + "' is not a valid integer value") {}
+        : std::runtime_error("'" + ShownQuote(word) + "' is not a valid integer value") {}
 };
 
 // Table values that replace a word by a longer text, applied one after the
@@ -28,6 +30,18 @@ public:
         : std::runtime_error("Sentence #" + std::to_string(index + 1) + ": the " + table +
                              " table grows the phrases of the problem by more than " +
                              std::to_string(MaxTableGrowth) + " characters") {}
+};
+
+// Any fault of a stage, with the phrase it met and the table entry that
+// was acting on it, if one was: "Sentence #2: '3x' is not a valid integer
+// value (OpWords entry "&V &N less than &V")".
+class TPhraseFault : public std::runtime_error {
+public:
+    // index: the phrase's position in Sentences, from 0; entry: the table
+    // section and key, or empty.
+    TPhraseFault(int index, const std::string& text, const std::string& entry)
+        : std::runtime_error("Sentence #" + std::to_string(index + 1) + ": " + text +
+                             (entry.empty() ? std::string() : " (" + entry + ")")) {}
 };
 
 // A phrase names digits counted from the end ("last", "sum last N") that the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -145,6 +146,26 @@ public:
     // wording is noted as the record's "request" entry.
     bool IsRequest(int index);
 
+    // The table entry acting on the phrase now ("OpWords entry \"&V is\""),
+    // so that a fault can name it; empty between entries.
+    std::string ActingEntry;
+
+    // --- long work inside a stage
+    // Run now and then while a stage works through a long phrase, so that
+    // whoever runs the pass can keep a window answering; nothing when empty.
+    std::function<void()> WorkProgress;
+    // A stage has read so many more characters of its phrase: each few
+    // hundred thousand characters read, WorkProgress runs.
+    void NoteWork(std::size_t characters) {
+        WorkSinceReport += characters;
+        if (WorkSinceReport >= WorkPerReport) [[unlikely]] {
+            WorkSinceReport = 0;
+            if (WorkProgress) {
+                WorkProgress();
+            }
+        }
+    }
+
     // --- cleaning's view of the tables
     // Cleaning works only on the UnNeeded and DigitNames keys found in a
     // phrase; PlainCleaning runs every key over every phrase instead, the
@@ -152,6 +173,8 @@ public:
     bool PlainCleaning = false;
 
 private:
+    static constexpr std::size_t WorkPerReport = std::size_t{1} << 18;
+    std::size_t WorkSinceReport = 0;
     // Keys folded once, with a matcher over them; rebuilt when the list
     // changes.
     struct TFoldedKeys {

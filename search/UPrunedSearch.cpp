@@ -206,6 +206,9 @@ private:
         for (int p = EndingFirst; p < Length; ++p) {
             Unfix(p);
         }
+        if (Stopped) {
+            return false;
+        }
         // Endings[k][v]: some passing ending begins with the k digits v;
         // each passing ending marks its beginnings until one is marked.
         for (std::size_t ending : Passing) {
@@ -224,9 +227,14 @@ private:
     // Fixes position (from the last back to EndingFirst); ending holds the
     // digits after it as a number, scale the value of a unit at position.
     void SiftEndings(int position, std::size_t ending, std::size_t scale) {
-        for (int digit = 0; digit <= 9; ++digit) {
+        for (int digit = 0; digit <= 9 && !Stopped; ++digit) {
             if (position == 0 && digit == 0) {
                 continue;
+            }
+            // Sifting may take long when the checks on the last digits are costly.
+            if (Run.ProgressDue() && !Run.ReportProgress(0)) [[unlikely]] {
+                Stopped = true;
+                break;
             }
             Fix(position, digit);
             const std::size_t value = ending + static_cast<std::size_t>(digit) * scale;
@@ -254,7 +262,7 @@ private:
         bool going = true;
         for (int digit = position == 0 ? 1 : 0; digit <= 9 && going; ++digit) {
             const std::int64_t number = prefix * 10 + digit;
-            if ((++Work & (ProgressInterval - 1)) == 0) [[unlikely]] {
+            if (Run.ProgressDue()) [[unlikely]] {
                 const std::int64_t done =
                     number * Scale[static_cast<std::size_t>(position)] - Run.First;
                 if (!Run.ReportProgress(done)) {
@@ -294,7 +302,7 @@ private:
     std::vector<std::vector<bool>> Endings;
     std::vector<std::size_t> Passing; // the passing endings, as numbers
     std::vector<std::int64_t> Scale;
-    std::int64_t Work = 0;
+    bool Stopped = false; // while the endings were sifted
 };
 
 } // namespace

@@ -263,6 +263,9 @@ TSearchOutcome SearchCompiled(const TSearchRequest& request, TSearchClient& clie
         for (const std::string* text : {&equation.Left, &equation.Right}) {
             sides.emplace_back(eval, *text);
             errors.push_back(CompiledError(sides.back()));
+            if (run.ProgressDueNow() && !run.ReportProgress(0)) {
+                return run.Outcome;
+            }
         }
     }
     const std::optional<std::vector<std::size_t>> usable =
@@ -293,6 +296,9 @@ TSearchOutcome SearchInterpreted(TSearchClient& client, TEval& eval,
     for (const TEquationText& equation : equations) {
         errors.push_back(InterpretedError(eval, equation.Left));
         errors.push_back(InterpretedError(eval, equation.Right));
+        if (run.ProgressDueNow() && !run.ReportProgress(0)) {
+            return run.Outcome;
+        }
     }
     const std::optional<std::vector<std::size_t>> usable =
         AskAboutErrors(equations, errors, client, run.Outcome);

@@ -3,6 +3,7 @@
 // lists the numbers that pass.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "parse/USentences.h"
 #include "parse/UStringList.h"
+#include "search/UProgressClock.h"
 
 // The base raised to the exponent by repeated multiplication, wrapping
 // around in 64 bits; an exponent of 0 or less gives 1.
@@ -80,6 +82,8 @@ struct TSearchRequest {
     // are found or the candidates end, so that the caller knows whether the
     // listed ones are all there are. 0 ends the search with the listing.
     int LookPast = 0;
+    // How long the search runs between two calls of the client's Progress.
+    std::chrono::steady_clock::duration ProgressEvery = ::ProgressEvery;
 };
 
 // The search lists at most this many solutions, then closes the listing

@@ -10,11 +10,8 @@
 
 #include "eval/UCompiledExpr.h"
 #include "search/UEquationText.h"
+#include "search/UProgressClock.h"
 #include "search/USearch.h"
-
-// How much work (candidates or prefixes) the search does between two calls
-// of the client's Progress.
-inline constexpr std::int64_t ProgressInterval = std::int64_t{1} << 16;
 
 // One equation or relation whose sides can both be evaluated, converted.
 struct TCompiledCheck {
@@ -51,6 +48,11 @@ public:
 
     // Lists the current number; false when the search is over.
     bool Found();
+    // Called at each step of the work (a candidate, a prefix, a side
+    // converted): true when the client is due to hear how far it got.
+    bool ProgressDue() { return Clock.Due(); }
+    // The same for a step known to be long, such as converting a side.
+    bool ProgressDueNow() { return Clock.DueNow(); }
     // Tells the client that done of the candidates are dealt with; false
     // when it stops the search, which then closes the listing.
     bool ReportProgress(std::int64_t done);
@@ -64,6 +66,7 @@ private:
     std::vector<int> NameDigits;
     std::vector<std::string> LinePrefixes;
     bool ListingClosed = false;
+    TProgressClock Clock{Request.ProgressEvery};
 };
 
 // Every candidate in increasing order, each checked on every equation in
@@ -73,8 +76,7 @@ template <class TCheckFn> void RunPlainSearch(TSearchRun& run, TCheckFn&& check)
         run.SetDigit(p, p == 0 ? 1 : 0);
     }
     for (std::int64_t done = 0; done < run.Candidates; ++done) {
-        if ((done & (ProgressInterval - 1)) == 0 && done != 0 && !run.ReportProgress(done))
-            [[unlikely]] {
+        if (run.ProgressDue() && !run.ReportProgress(done)) [[unlikely]] {
             return;
         }
         if (check(run) && !run.Found()) [[unlikely]] {

@@ -711,3 +711,83 @@ TEST_F(BadInput, OnlyAPathThatNamesNothingIsAMissingTablesFile) {
 }
 
 } // namespace
+
+// --- messages a person can read, and work that keeps reporting ----------
+
+// A side of hundreds of thousands of characters is quoted in its box to 200
+// of them, after what failed and not after a carriage return.
+TEST_F(BadInput, AMessageQuotesAtMostTwoHundredCharactersOfASide) {
+    Start();
+    Dir.Write("long.txt", "Find a five digit number in which the first digit is " +
+                              std::string(300000, '(') + "3.");
+    Seal();
+    Open(Dir.File("long.txt"));
+    Host.ConfirmAnswers = {false};
+    Solve();
+    ASSERT_EQ(Host.Confirmations.size(), 1u);
+    const std::string& box = Host.Confirmations[0];
+    EXPECT_EQ(box, "Sentence #1: Unbalanced parentheses in  expression: \"" +
+                       std::string(200, '(') + "... (299801 more characters)\"" +
+                       "\n\nOK: search on, passing over this side.\nCancel: do not search.");
+}
+
+// A fault of the equation builder says which phrase met it and which
+// table entry was acting, and quotes the word it could not read.
+TEST_F(BadInput, AFaultOfTheBuilderNamesItsSentenceAndTableEntry) {
+    Start(GoodTables + "[Numbers]\ntwice=2*\n"
+                       "[OpWords]\nfinal &N=#num(&LASTDIGITS(&N)) =\n&V is=&V =\n");
+    const std::string first = "Find a six digit number in which the first digit is 3.";
+    Form->problem.Lines = {first, "The first digit is the final twice."};
+    Seal();
+    Solve();
+    EXPECT_EQ(
+        Host.Messages,
+        TLines{"Sentence #2: '2*' is not a valid integer value (OpWords entry \"final &N\")"});
+    // A word of a megabyte is quoted to 200 characters.
+    Form->problem.Lines = {first, "The first digit is the final 1" + std::string(MiB, 'x') + "."};
+    Solve();
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0], "Sentence #2: '1" + std::string(199, 'x') +
+                                    "... (1048377 more characters)' is not a valid integer "
+                                    "value (OpWords entry \"final &N\")");
+}
+
+// A file that states very many answers is judged at once, and the verdict
+// quotes the first of them.
+TEST_F(BadInput, AHundredAndSixtyThousandStatedAnswersAreJudgedAndQuotedShort) {
+    Start();
+    std::string answers = "// Answers";
+    for (int i = 0; i < 160000; ++i) {
+        answers += " " + std::to_string(10000 + i % 90000);
+    }
+    Form->problem.Lines = SplitLines(GoodProblem);
+    Form->problem.Lines.push_back(answers + ".");
+    Seal();
+    Solve();
+    ASSERT_EQ(Result.Problems.size(), 1u);
+    const TProblemResult& problem = Result.Problems[0];
+    EXPECT_EQ(problem.StatedAnswers.size(), 90000u);
+    EXPECT_EQ(problem.Verdict, TVerdict::WrongAnswer);
+    const std::string text = problem.VerdictText();
+    EXPECT_TRUE(text.starts_with("Wrong answer, expected 10000, 10001, ")) << text;
+    EXPECT_TRUE(text.ends_with(" more characters)")) << text;
+    EXPECT_LT(text.size(), 260u);
+}
+
+// One phrase that the tables grow to megabytes is read in long steps; the
+// pass reports between them, not only every so many phrases.
+TEST_F(BadInput, ALongPhraseReportsItsProgressWhileItIsRead) {
+    // Thirty entries that do not occur: each is looked for in the whole phrase.
+    Start(GoodTables + "[Numbers]\nzz=" + std::string(2000, '(') + "\n[OpWords]\n" +
+          Numbered("qq", "=x\n", 30) + "&V is=&V =\n");
+    Form->problem.Lines = {"Find a five digit number in which the first digit is " +
+                           Repeat("zz ", 4000) + "3."};
+    Form->ProgressEvery = std::chrono::steady_clock::duration::zero();
+    Seal();
+    Solve();
+    const auto reading =
+        std::count(Host.ProgressTasks.begin(), Host.ProgressTasks.end(), "Reading the phrases");
+    EXPECT_GE(reading, 30) << "one phrase, read with reports between its long steps";
+    ASSERT_EQ(Host.Confirmations.size(), 1u);
+    EXPECT_LT(Host.Confirmations[0].size(), 400u);
+}

@@ -353,7 +353,7 @@ TEST(CliSolve, AnEvaluationErrorIsPrintedOnceNamingTheSentenceAndExitsThree) {
               EquationTrace(2, "AA is two less than EE", "AA is 2 less than EE.", "AA = EE - 2")}),
          "Variable today not defined", "10003"},
         {"unbalanced.txt", EquationTrace(1, "AA is within EE", "AA is within EE.", "AA = (EE"),
-         "Unbalanced parentheses in  expression\r(EE", "10000"},
+         "Unbalanced parentheses in  expression: \"(EE\"", "10000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Problem);

@@ -1208,6 +1208,7 @@ TEST_F(GuiTest, ReadingManyPhrasesReportsProgress) {
     WriteData(problem + " the second digit is 1.");
     const auto window = Open();
     window->ProgressDelay = 0;
+    window->Form().ProgressEvery = std::chrono::steady_clock::duration::zero();
     window->show();
     QString label;
     QTimer::singleShot(0, window.get(), [&] {
@@ -1233,6 +1234,8 @@ TEST_F(GuiTest, StopInTheProgressBoxEndsTheSearch) {
     const auto window = Open();
     ASSERT_TRUE(Host.Messages.empty());
     window->ProgressDelay = 0;
+    // The search is quick: it reports at every reading of the clock.
+    window->Form().ProgressEvery = std::chrono::steady_clock::duration::zero();
     window->show();
     QString label;
     std::function<void()> stopWhenSearching = [&] {

@@ -6,6 +6,7 @@
 #include "UTestText.h"
 #include "commands/UForm1.h"
 #include "commands/UTextFile.h"
+#include "parse/UParseErrors.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(ParseProblem, AFaultEndsThePassAtItsPhrase) {
     TLoadedForm f;
     f.Form.problem.Lines = {"Find a six-digit number where the first digit is the sum,",
                             "the second digit is 3."};
-    EXPECT_THROW(f.Form.ParseProblem(), TListIndexError);
+    EXPECT_THROW(f.Form.ParseProblem(), TPhraseFault);
     const TLines expected = {"",
                              "Sentence #1",
                              "After removing unneeded words, etc.",
@@ -146,7 +147,7 @@ TEST(ParseProblem, AFaultInSolveIsShownInABoxAndNoSearchFollows) {
     f.Form.problem.Lines = {"Find a six-digit number where the first digit is the sum,",
                             "the second digit is 3."};
     f.Form.SolvebtnClick();
-    EXPECT_EQ(f.Host.Messages, (TLines{"List index out of bounds (4)"}));
+    EXPECT_EQ(f.Host.Messages, (TLines{"Sentence #1: List index out of bounds (4)"}));
     ASSERT_EQ(f.Form.SentenceDisplayMemo.Lines.size(), 6u);
     EXPECT_EQ(f.Form.SentenceDisplayMemo.Lines.back(), "     \"where AA is sum.\"");
     EXPECT_EQ(f.Host.BusyShown, 0);

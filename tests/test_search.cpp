@@ -406,6 +406,8 @@ TEST_P(TSearchTest, EachEvaluationErrorIsAskedOnceBeforeTheFirstCandidate) {
     const std::string bbcc = "Variable BB=CC not defined";
     const std::string zz = "Variable ZZ not defined";
     const std::string unbalanced = "Unbalanced parentheses in  expression\r(EE";
+    // The box quotes the side after what failed, not after a carriage return.
+    const std::string unbalancedShown = "Unbalanced parentheses in  expression: \"(EE\"";
     const TCase cases[] = {
         {"OK passes over the side",
          {"AA = BB = CC ", "AA = EE - 2 "},
@@ -422,19 +424,19 @@ TEST_P(TSearchTest, EachEvaluationErrorIsAskedOnceBeforeTheFirstCandidate) {
         {"two distinct errors, in record order",
          {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "},
          {true, true},
-         {Question(1, zz), Question(3, unbalanced)},
+         {Question(1, zz), Question(3, unbalancedShown)},
          {{1, zz}, {3, unbalanced}},
          true},
         {"both sides of one record",
          {"AA = EE - 2 ", "ZZ = (EE "},
          {true, true},
-         {Question(2, zz), Question(2, unbalanced)},
+         {Question(2, zz), Question(2, unbalancedShown)},
          {{2, zz}, {2, unbalanced}},
          true},
         {"Cancel at the second of two",
          {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "},
          {true, false},
-         {Question(1, zz), Question(3, unbalanced)},
+         {Question(1, zz), Question(3, unbalancedShown)},
          {{1, zz}, {3, unbalanced}},
          false},
         {"the same error in two phrases is asked once",
@@ -510,8 +512,11 @@ TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
         names.Add(name);
     }
     const TLines digitVars = Concat({{""}, SixNames});
-    const TSearchRequest request{sentences, names, digitVars,
-                                 6,         false, GetParam() == TSearchMode::Compiled};
+    TSearchRequest request{sentences, names, digitVars,
+                           6,         false, GetParam() == TSearchMode::Compiled};
+    // Reports go by the time spent: with no time between them, one comes at
+    // every reading of the clock.
+    request.ProgressEvery = std::chrono::steady_clock::duration::zero();
 
     TStoppingClient untilTheEnd(0);
     const TSearchOutcome whole = RunDigitSearch(request, untilTheEnd);
@@ -520,9 +525,10 @@ TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
     ASSERT_GE(untilTheEnd.Calls.size(), 5u);
     for (std::size_t i = 0; i < untilTheEnd.Calls.size(); ++i) {
         EXPECT_EQ(untilTheEnd.Calls[i].second, 900000);
-        EXPECT_GT(untilTheEnd.Calls[i].first, i == 0 ? 0 : untilTheEnd.Calls[i - 1].first);
+        EXPECT_GE(untilTheEnd.Calls[i].first, i == 0 ? 0 : untilTheEnd.Calls[i - 1].first);
         EXPECT_LT(untilTheEnd.Calls[i].first, 900000);
     }
+    EXPECT_GT(untilTheEnd.Calls.back().first, 800000);
 
     TStoppingClient stopping(2);
     const TSearchOutcome stopped = RunDigitSearch(request, stopping);
@@ -544,12 +550,44 @@ TEST_P(TSearchTest, ProgressIsReportedDuringALongSearchAndCanStopIt) {
     TForm1 form(host, "/nonexistent-program-dir/");
     form.SearchMode = GetParam();
     form.Stopfirst = false;
+    form.ProgressEvery = std::chrono::steady_clock::duration::zero();
     LoadProblem(form, {6, SixNames, {"#mod(AA + BB + CC + DD + EE + FF, 2) = 0.5 "}});
     EXPECT_FALSE(form.SearchSolutions());
     EXPECT_EQ(host.Tasks, (TLines{"Searching"}));
     EXPECT_TRUE(form.LastSearch.Cancelled);
     EXPECT_EQ(form.SentenceDisplayMemo.Lines.back(), "Search stopped");
     EXPECT_EQ(host.BusyDepth, 0);
+}
+
+// Reports go by the time spent, not by the candidates dealt with: a search
+// of a few costly candidates reports as often as one of millions, and the
+// sifting of the last digits reports too and can be stopped.
+TEST_P(TSearchTest, ProgressComesByTimeHoweverFewTheCandidates) {
+    TStringList names(true);
+    for (const std::string& name : SixNames) {
+        names.Add(name);
+    }
+    const TLines digitVars = Concat({{""}, SixNames});
+    std::vector<TSentenceRec> sentences(1);
+    const auto request = [&](int digits) {
+        TSearchRequest r{sentences, names, digitVars,
+                         digits,    false, GetParam() == TSearchMode::Compiled};
+        r.ProgressEvery = std::chrono::steady_clock::duration::zero();
+        return r;
+    };
+    // Ninety two-digit candidates.
+    sentences[0].WorkText = "#mod(AA + BB, 2) = 0.5 ";
+    TStoppingClient few(0);
+    (void)RunDigitSearch(request(2), few);
+    EXPECT_GE(few.Calls.size(), 8u);
+
+    // Six digits whose check reads only the last five: the endings are sifted first.
+    sentences[0].WorkText = "#mod(BB + CC + DD + EE + FF, 2) = 0.5 ";
+    TStoppingClient stopping(3);
+    const TSearchOutcome stopped = RunDigitSearch(request(6), stopping);
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_EQ(stopping.Calls.size(), 3u);
+    EXPECT_EQ(stopping.Lines, (TLines{"Search stopped"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, TSearchTest,
@@ -1007,8 +1045,7 @@ private:
             return std::string(Chance(2) ? "#none" : "#all") + "(" + AllDigits("#mod(", ", 2)") +
                    ")";
         case 1:
-            return "#count(" + AllDigits("#mod(", ", " + std::to_string(2 + Below(2)) + ")") +
-                   ")";
+            return "#count(" + AllDigits("#mod(", ", " + std::to_string(2 + Below(2)) + ")") + ")";
         case 2:
             return std::string(Chance(2) ? "#prime" : "#square") + "(#num(" + AllDigits() + "))";
         case 3:

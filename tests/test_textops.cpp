@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "parse/UShownText.h"
 #include "parse/UTextOps.h"
 
 TEST(TextOps, PositionsCountFromOneAndEmptyIsNeverFound) {
@@ -66,4 +67,55 @@ TEST(TextOps, LinesEndAtCrLfLoneLfOrLoneCr) {
     for (const auto& c : cases) {
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
     }
+}
+
+// Names and quoted texts as messages show them: nothing in them can start a
+// line, turn the text around or pass for an escape.
+TEST(ShownText, EveryByteThatCouldDeceiveIsEscaped) {
+    const struct {
+        const char* Title;
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"plain and UTF-8 letters stay", "caf\xC3\xA9 Problem 7.txt", "caf\xC3\xA9 Problem 7.txt"},
+        {"C0 controls and DEL", "a\nb\rc\td\x1B\x07\x7F", "a\\nb\\rc\\td\\x1b\\x07\\x7f"},
+        {"a backslash is doubled", "a\\nb", "a\\\\nb"},
+        {"C1 controls", "x\xC2\x85y\xC2\x9B", "x\\u0085y\\u009b"},
+        {"bidirectional controls",
+         "a\xE2\x80\xAE"
+         "txt.exe\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9",
+         "a\\u202etxt.exe\\u200e\\u200f\\u202a\\u2066\\u2069"},
+        {"a no-break space and other letters stay",
+         "a\xC2\xA0"
+         "b\xE2\x80\x94"
+         "c",
+         "a\xC2\xA0"
+         "b\xE2\x80\x94"
+         "c"},
+        {"bytes that are no UTF-8", "caf\xE9 \xFF\xC0\xAF", "caf\\xe9 \\xff\\xc0\\xaf"},
+        {"a cut-off character", "ab\xE2\x80", "ab\\xe2\\x80"},
+        {"a surrogate written in UTF-8", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
+        {"four-byte characters stay", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        EXPECT_EQ(ShownName(c.Name), c.Shown);
+        EXPECT_EQ(ShownQuote(c.Name), c.Shown);
+    }
+}
+
+TEST(ShownText, AQuoteIsCutAfterItsLimitAndSaysHowMuchIsLeft) {
+    EXPECT_EQ(ShownQuote(std::string(200, 'x')), std::string(200, 'x'));
+    EXPECT_EQ(ShownQuote(std::string(201, 'x')), std::string(200, 'x') + "... (1 more characters)");
+    EXPECT_EQ(ShownQuote(std::string(16'500'000, '(')),
+              std::string(200, '(') + "... (16499800 more characters)");
+    // A character counts once, however many bytes it takes or its escape.
+    std::string letters;
+    for (int i = 0; i < 150; ++i) {
+        letters += "\xC3\xA9\n";
+    }
+    const std::string shown = ShownQuote(letters);
+    EXPECT_TRUE(shown.ends_with("\xC3\xA9\\n... (100 more characters)")) << shown;
+    EXPECT_EQ(shown.size(), 100 * 2 + 100 * 2 + std::string("... (100 more characters)").size());
+    EXPECT_EQ(ShownQuote("abcdef", 3), "abc... (3 more characters)");
 }

@@ -1562,6 +1562,7 @@ TEST_F(GuiTest, TheStatusBarSaysAStoppedSearchAndCtrlQStopsThenQuits) {
     Dir.Write("Problem00.txt", "Find a six digit number. The number is divisible by 1000001.");
     const auto window = Open();
     window->ProgressDelay = 0;
+    window->Form().ProgressEvery = std::chrono::steady_clock::duration::zero();
     window->show();
     std::function<void()> stopWhenSearching = [&] {
         QProgressDialog* box = ProgressBoxOf(*window);

@@ -3,24 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "commands/UForm1.h"
-#include "commands/UFormHost.h"
+#include "commands/USilentHost.h"
 #include "commands/UPuzzleWriter.h"
 
 namespace {
-class TQuietHost : public TFormHost {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
-    void SetBusyCursor(bool) override {}
-    std::optional<std::string> RunOpenDialog(const TOpenDialogSettings&) override {
-        return std::nullopt;
-    }
-    void OpenUrl(const std::string&) override {}
-    void ElementsChanged() override {}
-};
-
 const TParseState& ShippedTables() {
-    static TQuietHost host;
+    static TSilentHost host;
     static TForm1 form(host, std::string(TARNWICK_SOURCE_DIR) + "/data/");
     static const bool loaded = form.LoadTables(form.ProgramDir() + "DigitProblemTables.ini");
     (void)loaded;

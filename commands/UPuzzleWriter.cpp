@@ -12,24 +12,10 @@
 #include <random>
 
 #include "commands/UForm1.h"
-#include "commands/UFormHost.h"
+#include "commands/USilentHost.h"
 #include "parse/UTextOps.h"
 
 namespace {
-
-// No window: a clue the tables cannot read is caught by the verdicts, and a
-// box would only mean the same.
-class TSilentHost : public TFormHost {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool Confirm(const std::string&) override { return true; }
-    void SetBusyCursor(bool) override {}
-    std::optional<std::string> RunOpenDialog(const TOpenDialogSettings&) override {
-        return std::nullopt;
-    }
-    void OpenUrl(const std::string&) override {}
-    void ElementsChanged() override {}
-};
 
 // The standard fixes mt19937_64's output but not the distributions', so
 // every choice goes through this.
@@ -228,6 +214,8 @@ public:
     }
 
 private:
+    // No window: a clue the tables cannot read is caught by the verdicts,
+    // and a box would only say the same.
     TSilentHost Host;
     TForm1 Form;
 };

@@ -100,9 +100,34 @@ std::vector<std::string> FoldedWords(std::string_view text) {
     return words;
 }
 
+namespace {
+bool WordMatches(const std::string& entryWord, std::string_view word);
+
+// The entries of a list without a bar among their words, as a list.
+TStringList WithoutBar(const TStringList& list) {
+    TStringList plain;
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::vector<std::string> words = FoldedWords(list[i]);
+        if (std::find(words.begin(), words.end(), "|") == words.end()) {
+            plain.Add(list[i]);
+        }
+    }
+    return plain;
+}
+} // namespace
+
 TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs)
-    : Breaks(breaks) {
-    if (!Breaks.Empty()) {
+    : Breaks(WithoutBar(breaks)) {
+    for (int i = 0; i < breaks.Count(); ++i) {
+        const std::vector<std::string> words = FoldedWords(breaks[i]);
+        const auto bar = std::find(words.begin(), words.end(), "|");
+        if (bar != words.end() && bar + 1 != words.end() &&
+            std::find(bar + 1, words.end(), "|") == words.end()) {
+            After.push_back({std::vector<std::string>(words.begin(), bar),
+                             std::vector<std::string>(bar + 1, words.end()), breaks[i]});
+        }
+    }
+    if (!Empty()) {
         Verbs = TWordRuns(verbs);
     }
 }
@@ -129,17 +154,38 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
         }
     }
     for (std::size_t k = 0; k + 1 < verbs.size(); ++k) {
-        const TWordRuns::TEntry* best = nullptr;
+        const std::string* best = nullptr;
+        std::size_t bestWords = 0;
         std::size_t at = 0;
         for (std::size_t i = verbs[k] + 1; i < verbs[k + 1]; ++i) {
             const TWordRuns::TEntry* entry = Breaks.MatchAt(folded, i);
-            if (entry != nullptr && (best == nullptr || entry->Words.size() > best->Words.size())) {
-                best = entry;
+            if (entry != nullptr && entry->Words.size() > bestWords) {
+                best = &entry->Text;
+                bestWords = entry->Words.size();
                 at = i;
+            }
+            for (const TAfterWords& after : After) {
+                const std::size_t size = after.Before.size() + after.Words.size();
+                if (size <= bestWords || i < after.Before.size() ||
+                    i + after.Words.size() > words.size()) {
+                    continue;
+                }
+                bool matches = true;
+                for (std::size_t w = 0; matches && w < after.Before.size(); ++w) {
+                    matches = WordMatches(after.Before[w], folded[i - after.Before.size() + w]);
+                }
+                for (std::size_t w = 0; matches && w < after.Words.size(); ++w) {
+                    matches = WordMatches(after.Words[w], folded[i + w]);
+                }
+                if (matches) {
+                    best = &after.Text;
+                    bestWords = size;
+                    at = i;
+                }
             }
         }
         if (best != nullptr) {
-            cuts.push_back({at, best->Text});
+            cuts.push_back({at, *best});
         }
     }
     return cuts;

@@ -49,11 +49,16 @@ std::vector<std::string> FoldedWords(std::string_view text);
 // the fourth is 5", with entries "and" and "and the", is cut before "and
 // the". Entries are words or runs of words, matched on whole words, letter
 // case ignored.
+// An entry may also say what must stand before the cut: in "digit | which
+// is" the words before the bar ("&N" any word that begins with a digit)
+// stand just before the cut and stay in the phrase before, so "the last
+// digit which is twice the first" is cut before "which" while "a number
+// which is odd" is not.
 class TClauseBreaker {
 public:
     TClauseBreaker(const TStringList& breaks, const TStringList& verbs);
 
-    bool Empty() const { return Breaks.Empty(); }
+    bool Empty() const { return Breaks.Empty() && After.empty(); }
 
     struct TCut {
         std::size_t Word;  // index of the word that begins the new phrase
@@ -63,7 +68,14 @@ public:
     std::vector<TCut> Cuts(const std::vector<std::string_view>& words) const;
 
 private:
+    // An entry with words that must stand before the cut.
+    struct TAfterWords {
+        std::vector<std::string> Before; // folded
+        std::vector<std::string> Words;  // folded, from the cut on
+        std::string Text;
+    };
     TWordRuns Breaks;
+    std::vector<TAfterWords> After;
     TWordRuns Verbs;
 };
 

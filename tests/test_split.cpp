@@ -143,6 +143,7 @@ TEST(NextWord, ScannerGivesWhatRepeatedCallsGive) {
 namespace {
 const char* const ClauseTables = "[ClauseBreaks]\n"
                                  "and=\nand the=\nand its=\nbut=\n"
+                                 "digit | which is=\ndigit &N | which is=\n"
                                  "[ClauseVerbs]\n"
                                  "is=\nare=\nadd up to=\n"
                                  "[ClauseJoins]\n"
@@ -186,6 +187,15 @@ const TClauseCase ClauseCases[] = {
      {"and the first is 3,", "and the second is 4."},
      {}},
     {"a comment is not cut", {"// x is 1 and the y is 2."}, {"// x is 1 and the y is 2."}, {}},
+    {"words that must stand before the cut stay in the clause before, and count",
+     {"the first is 2 less than the last digit which is 4 and the digit 2 which is 3."},
+     {"the first is 2 less than the last digit ", "which is 4 and the digit 2 ", "which is 3."},
+     {{"clause", "digit | which is", "the first is 2 less than the last digit"},
+      {"clause", "digit &N | which is", "which is 4 and the digit 2"}}},
+    {"without the words before it, no cut",
+     {"the number is a number which is odd."},
+     {"the number is a number which is odd."},
+     {}},
     {"a list of digits is one clause",
      {"it uses the digits 1, 2, 3 and 4 once."},
      {"it uses the digits 1,2,3 and 4 once."},

@@ -1,8 +1,9 @@
 // Wordings of the shipped tables that people use for one digit against
 // another and for the number changed: a fraction of a digit, a digit so much
 // above another without a verb, the digits reversed and what becomes of the
-// number, how many of a given digit the number holds. Each short problem is
-// read whole by explain and solved with exactly its number.
+// number, how many of a given digit the number holds, a relative clause
+// about the digit just named. Each short problem is read whole by explain
+// and solved with exactly its number.
 #include <gtest/gtest.h>
 
 #include "UScriptedHost.h"
@@ -11,8 +12,7 @@
 #include "commands/UForm1.h"
 
 namespace {
-const std::string ShippedTables =
-    std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini";
+const std::string ShippedTables = std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini";
 
 struct TWordedProblem {
     const char* Kind;
@@ -50,6 +50,18 @@ const TWordedProblem Problems[] = {
      "second digit shows how many ones the number has. The third digit is how many twos are in "
      "the number. The fourth digit counts how many threes appear in it. The first digit is 1.",
      "1210"},
+    {"a relative clause about the digit just named",
+     "In a three-digit number the first digit is 2 less than the last digit which is twice the "
+     "middle digit. The middle digit is 3.",
+     "436"},
+    {"relative clauses in a row, after a digit and after a numbered digit",
+     "A three digit number has its hundreds digit 2 less than its units digit which is twice "
+     "Digit 2 which is 4.",
+     "648"},
+    {"a relative clause after the whole number stays with it",
+     "I am a three-digit number which is a multiple of 7. My hundreds digit is 1 and my tens "
+     "digit is 0.",
+     "105"},
 };
 } // namespace
 

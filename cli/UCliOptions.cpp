@@ -1,20 +1,22 @@
 // Reading tarnwick-cli's arguments.
 #include "cli/UCliOptions.h"
 
-const char* const Usage = "Usage: tarnwick-cli solve [-t FILE] [-a] [-q] [--json] [--] PROBLEM\n"
-                          "       tarnwick-cli backtest [-t FILE] [-a] [--json] [--] [DIR]\n"
-                          "       tarnwick-cli explain [-t FILE] [--json] [--] PROBLEM\n"
-                          "       tarnwick-cli write [-t FILE] [--level easy|medium|hard] [--seed S]\n"
-                          "                          [--clues N] NUMBER\n"
-                          "       tarnwick-cli write [-t FILE] [--level L] [--seed S] [--digits D]\n"
-                          "                          --sheet K\n"
-                          "       tarnwick-cli help | -h | --help | --version\n";
+const char* const Usage =
+    "Usage: tarnwick-cli solve [-t FILE] [-a] [-q] [--json] [--] PROBLEM\n"
+    "       tarnwick-cli backtest [-t FILE] [-a] [--json] [--] [DIR]\n"
+    "       tarnwick-cli explain [-t FILE] [--json] [--] PROBLEM\n"
+    "       tarnwick-cli write [-t FILE] [--level easy|medium|hard] [--seed S]\n"
+    "                          [--clues N] NUMBER\n"
+    "       tarnwick-cli write [-t FILE] [--level L] [--seed S] [--digits D]\n"
+    "                          --sheet K\n"
+    "       tarnwick-cli help | -h | --help | --version\n";
 
 const char* const Help =
     "\n"
     "solve     loads the tables and the problem file PROBLEM and runs \"Solve it\".\n"
-    "backtest  runs \"Backtest all cases\" over the *.txt files of DIR, in name\n"
-    "          order, and ends with a summary line on stderr.\n"
+    "backtest  runs \"Backtest all cases\" over the *.txt files of DIR (.TXT or\n"
+    "          any other letter case too), in name order, and ends with a\n"
+    "          summary line on stderr.\n"
     "explain   parses PROBLEM without searching and shows, for each phrase, the\n"
     "          table entries that acted on it, its text after each stage and\n"
     "          what the search takes from it; exit status 1 when a phrase is\n"
@@ -257,11 +259,11 @@ TCliRequest ParseArguments(const std::vector<std::string>& args) {
     if (options.Command == TCommand::Write) {
         const bool sheet = options.WriteValues.count("sheet") != 0;
         if (sheet ? !options.Operands.empty() : options.Operands.size() != 1) {
-            throw TUsageError{sheet ? "write --sheet takes no number"
-                                    : "write needs one number"};
+            throw TUsageError{sheet ? "write --sheet takes no number" : "write needs one number"};
         }
         if (options.Json || options.All || options.Quiet) {
-            throw TUsageError{"write takes only -t, --level, --seed, --clues, --sheet and --digits"};
+            throw TUsageError{
+                "write takes only -t, --level, --seed, --clues, --sheet and --digits"};
         }
         return request;
     }

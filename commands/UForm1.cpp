@@ -129,6 +129,12 @@ bool TForm1::LoadTables(const std::string& path) {
         return false;
     }
     LoadTablesContent(content);
+    // An empty file, one of comments, binary bytes or UTF-16 loads without
+    // a fault but leaves nothing to read a phrase with: said at once, not
+    // at a solve that finds every number.
+    if (DigitNames.Count() == 0) {
+        ShowMessageBox("Tables file \"" + ShownName(path) + "\": " + NoDigitNamesText);
+    }
     return true;
 }
 

@@ -31,6 +31,9 @@ enum class TPage { Introduction, Problem, ParsedResults };
 // (the normal way) or through TEval::Evaluate at every candidate.
 enum class TSearchMode { Compiled, Interpreted };
 
+// What loading and solving say when the tables hold no digit names.
+inline constexpr const char* NoDigitNamesText = "no DigitNames section: no phrase can name a digit";
+
 class TForm1 : public TParseState {
 public:
     // programDir: the directory of the program's executable, with or

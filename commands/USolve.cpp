@@ -153,6 +153,13 @@ TProblemResult TForm1::ParseAndSolve() {
     if (!ParseProblem()) {
         return timed();
     }
+    if (DigitNames.Count() == 0) {
+        // No phrase could name a digit, so no clause was read: every number
+        // would pass a search.
+        SentenceDisplayMemo.Lines.push_back("Not searched: " + std::string(NoDigitNamesText));
+        result.Phrases = PhraseVerdicts;
+        return timed();
+    }
     result.Searched = true;
     result.Phrases = PhraseVerdicts;
     RecordParse(result);

@@ -95,7 +95,15 @@ std::string ReadWholeFile(const std::string& path) {
     // are read.
     const TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
-        Fail(path, errno);
+        const int error = errno;
+        // A socket cannot be opened at all ("No such device or address"):
+        // it is no more a file to read than a FIFO or a device is.
+        struct stat info {};
+        if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+            !S_ISDIR(info.st_mode)) {
+            Fail(path, "It is not a regular file");
+        }
+        Fail(path, error);
     }
     return ReadAll(fd.Get(), RegularFileSize(fd, path),
                    [&](int error) { error == 0 ? FailTooLarge(path) : Fail(path, error); });

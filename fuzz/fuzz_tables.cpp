@@ -192,7 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TScriptedHost host;
     TForm1 form(host, std::filesystem::path(path).parent_path().string());
-    if (!form.LoadTables(path) || !host.Messages.empty()) {
+    // The one message a readable file may bring is that it names no digit.
+    const bool loaded = form.LoadTables(path);
+    const bool saidNoDigitNames = host.Messages.size() == 1 && form.DigitNames.Count() == 0 &&
+                                  host.Messages[0].ends_with(NoDigitNamesText);
+    if (!loaded || !(host.Messages.empty() || saidNoDigitNames)) {
         Fail("a readable file was not loaded, or a message was shown");
     }
     Check(form);

@@ -17,7 +17,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -214,9 +216,10 @@ TEST_P(BadTables, LoadThenSolveEndsCleanlyAndKeepsWhatMustStay) {
 }
 
 // At start-up: a file that is read loads what sections it has (none, but
-// for the good tables in JustUnderTheLimit) and says nothing, and "Solve it"
-// runs; a refused one is reported, and "Solve it" is then refused.
-TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
+// for the good tables in JustUnderTheLimit); one that leaves no digit name
+// says so at once, and "Solve it" then reads nothing and searches nothing;
+// a refused one is reported, and "Solve it" is then refused.
+TEST_P(BadTables, AtStartUpAFileWithoutDigitNamesSaysSoAndSolvesNothing) {
     Dir.Write("DigitProblemTables.ini", GetParam().Make());
     Dir.Write("Problem00.txt", GoodProblem);
     Seal();
@@ -227,12 +230,21 @@ TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
         EXPECT_FALSE(Form->TablesLoaded);
         Solve();
         EXPECT_EQ(Host.Messages, TLines{"No parsing tables loaded"});
-    } else {
+    } else if (std::string(GetParam().Name) == "JustUnderTheLimit") {
         EXPECT_TRUE(Host.Messages.empty());
+        Solve();
+        EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
+        EXPECT_EQ(Solutions(), GoodSolution);
+    } else {
+        EXPECT_EQ(Host.Messages, TLines{"Tables file \"" + Dir.File("DigitProblemTables.ini") +
+                                        "\": no DigitNames section: no phrase can name a digit"});
         EXPECT_TRUE(Form->TablesLoaded);
         Solve();
         EXPECT_TRUE(Host.Messages.empty()) << Host.Messages[0];
-        EXPECT_FALSE(Solutions().empty());
+        EXPECT_TRUE(Solutions().empty());
+        EXPECT_EQ(Result.Problems.at(0).Verdict, TVerdict::NotSolved);
+        EXPECT_EQ(Form->SentenceDisplayMemo.Lines.back(),
+                  "Not searched: no DigitNames section: no phrase can name a digit");
     }
     EXPECT_EQ(Form->ProblemLbl, "Current problem: Problem00.txt");
 }
@@ -240,6 +252,9 @@ TEST_P(BadTables, AtStartUpAFileWithoutSectionsLoadsNothingAndSaysNothing) {
 const TTablesCase TablesCases[] = {
     {"Binary", [] { return Binary(256 * 1024); }, false},
     {"Empty", [] { return std::string(); }, false},
+    {"CommentsOnly", [] { return std::string("; tables\n# nothing here\n"); }, false},
+    {"Utf16", [] { return std::string("\xFF\xFE[\0D\0i\0g\0i\0t\0N\0a\0m\0e\0s\0]\0\n\0", 24); },
+     false},
     {"Huge50MB", [] { return UpTo(GoodTables, "[Filler]\nword=value\n", 50 * MiB); }, true},
     {"JustUnderTheLimit", [] { return UpTo(GoodTables, "[Filler]\nword=value\n", MiB); }, false},
     {"NulBytes", [] { return std::string(MiB, '\0'); }, false},
@@ -676,6 +691,24 @@ const TMessageCase MessageCases[] = {
      },
      "It is not a regular file"},
     {"Device", [](const TTempDir&) { return std::string("/dev/null"); },
+     "It is not a regular file"},
+    {"Socket",
+     [](const TTempDir& dir) {
+         const std::string path = dir.File("socket.txt");
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (path.size() >= sizeof address.sun_path) {
+             return std::string();
+         }
+         std::copy(path.begin(), path.end(), address.sun_path);
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool made = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address),
+                                             sizeof address) == 0;
+         if (fd >= 0) {
+             ::close(fd); // the socket file stays
+         }
+         return made ? path : std::string();
+     },
      "It is not a regular file"},
     {"LinkLoop",
      [](const TTempDir& dir) {

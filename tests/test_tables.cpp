@@ -169,7 +169,7 @@ TEST(LoadTables, MissingAndUnreadableFilesAreReported) {
     TTempDir dir;
     TScriptedHost host;
     TForm1 form(host, dir.Dir());
-    const std::string good = dir.Write("good.ini", "[UnNeeded]\nthe=\n");
+    const std::string good = dir.Write("good.ini", "[UnNeeded]\nthe=\n[DigitNames]\nfirst=AA\n");
 
     EXPECT_FALSE(form.LoadTables(dir.File("absent.ini")));
     ASSERT_EQ(host.Messages.size(), 1u);

@@ -50,6 +50,26 @@ const TWordedProblem Problems[] = {
      "second digit shows how many ones the number has. The third digit is how many twos are in "
      "the number. The fourth digit counts how many threes appear in it. The first digit is 1.",
      "1210"},
+    {"the number formed by reversing the digits",
+     "A two-digit number has digits that add up to 13. The number formed by reversing the digits "
+     "is 9 more than the original number.",
+     "67"},
+    {"the number obtained by reversing the digits, a value",
+     "A two-digit number has digits that add up to 10. The number obtained by reversing its "
+     "digits is 73.",
+     "37"},
+    {"reversing the digits increases the number",
+     "A two-digit number has digits that add up to 11. Reversing the digits increases the number "
+     "by 63.",
+     "29"},
+    {"the reversed number",
+     "A two-digit number has digits that add up to 5. The reversed number is 9 more than the "
+     "number.",
+     "23"},
+    {"the digits reversed, the result",
+     "A two-digit number has digits that add up to 12. If the digits are reversed the result is "
+     "84.",
+     "48"},
     {"a relative clause about the digit just named",
      "In a three-digit number the first digit is 2 less than the last digit which is twice the "
      "middle digit. The middle digit is 3.",

@@ -3,6 +3,8 @@
 // filled when it is looked at.
 #include "gui/UMainWindow.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +21,35 @@ namespace {
 // Text larger than this (in bytes) goes into the problem box only once
 // the window is on the screen.
 constexpr std::size_t LaidOutAtShow = 256 * 1024;
+
+// A display line longer than this is shown cut: the tables may grow one
+// phrase to megabytes, and a box laying out three such lines of its trace
+// took seconds. The command's lines, and the command line, keep it whole.
+constexpr std::size_t ShownLineLimit = 10000;
+
+// The display lines as the box shows them, the same list when none is long.
+const std::vector<std::string>& ShownDisplayLines(const std::vector<std::string>& lines,
+                                                  std::vector<std::string>& cut) {
+    const auto isLong = [](const std::string& line) { return line.size() > ShownLineLimit; };
+    if (std::none_of(lines.begin(), lines.end(), isLong)) {
+        return lines;
+    }
+    cut.reserve(lines.size());
+    for (const std::string& line : lines) {
+        if (!isLong(line)) {
+            cut.push_back(line);
+            continue;
+        }
+        // Never inside a character of UTF-8.
+        std::size_t end = ShownLineLimit;
+        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        cut.push_back(line.substr(0, end) + "... (" + std::to_string(line.size() - end) +
+                      " more characters)");
+    }
+    return cut;
+}
 
 // What the Variables box shows: the problem's names, each with its digit
 // in the first solution when there is one.
@@ -89,7 +120,9 @@ void TMainWindow::CopyElementsOut() {
     }
     WriteLines(*NameDisplay, VariableLines(Form1.LastResult), ShownNames);
     problem->setVisible(Form1.problem.Visible);
-    if (WriteLines(*SentenceDisplayMemo, Form1.SentenceDisplayMemo.Lines, ShownDisplay)) {
+    std::vector<std::string> cut;
+    if (WriteLines(*SentenceDisplayMemo, ShownDisplayLines(Form1.SentenceDisplayMemo.Lines, cut),
+                   ShownDisplay)) {
         // Lines are added at the end, and the end is what stays in view.
         SentenceDisplayMemo->moveCursor(QTextCursor::End);
         SentenceDisplayMemo->ensureCursorVisible();

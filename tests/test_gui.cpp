@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -1937,8 +1938,8 @@ TEST(Introduction, ItsExampleSolvesToTheNumberItStates) {
 }
 
 TEST_F(GuiTest, WritesAPuzzleOntoTheProblemPageAsANewProblemThatSolves) {
-    Dir.Write("DigitProblemTables.ini", ReadFile(std::string(TARNWICK_SOURCE_DIR) +
-                                                 "/data/DigitProblemTables.ini"));
+    Dir.Write("DigitProblemTables.ini",
+              ReadFile(std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini"));
     const auto window = Open();
     window->show();
     window->WritePuzzleFor({"7", TPuzzleLevel::Easy, 1, 0});
@@ -1956,4 +1957,82 @@ TEST_F(GuiTest, WritesAPuzzleOntoTheProblemPageAsANewProblemThatSolves) {
     EXPECT_EQ(window->windowTitle().toStdString(), "New problem* - " + Version);
     Click(*window, "Solvebtn");
     EXPECT_EQ(StatusText(*window, "VerdictStatus"), "Solution: 354681; matches the stated answer");
+}
+
+// The window turns its event loop at least every quarter of a second while
+// a phrase grown to megabytes is read, traced and asked about (its box
+// quotes it short, its trace lines are shown cut). A timer notes the
+// longest time between two of its turns.
+TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
+    const struct {
+        const char* Title;
+        std::string Tables;
+        std::string Problem;
+        bool Stop;
+    } cases[] = {
+        {"a phrase the tables grow to megabytes",
+         std::string(Tables) + "[Numbers]\nzz=" + std::string(2000, '(') + "\n",
+         "Find a five digit number in which the first digit is " +
+             [] {
+                 std::string words;
+                 for (int i = 0; i < 2000; ++i) {
+                     words += "zz ";
+                 }
+                 return words;
+             }() +
+             "3.",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Dir.Write("DigitProblemTables.ini", c.Tables);
+        Dir.Write("Problem00.txt", c.Problem);
+        Host.ConfirmAnswers = {false};
+        const auto window = Open();
+        window->ProgressDelay = 0;
+        window->show();
+        QElapsedTimer clock;
+        qint64 last = -1;
+        qint64 longest = 0;
+        qint64 stoppedAt = -1;
+        QTimer beat;
+        beat.setInterval(10);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            if (last >= 0) {
+                longest = std::max(longest, now - last);
+            }
+            last = now;
+            QProgressDialog* box = ProgressBoxOf(*window);
+            if (c.Stop && stoppedAt < 0 && now > 600 && box != nullptr &&
+                box->labelText() == QStringLiteral("Searching...")) {
+                stoppedAt = now;
+                box->findChild<QPushButton*>()->click();
+            }
+        });
+        clock.start();
+        beat.start();
+        Click(*window, "Solvebtn");
+        const qint64 ended = clock.elapsed();
+        beat.stop();
+        EXPECT_LT(longest, 250) << "the event loop waited";
+        // The box shows the trace lines of megabytes cut; the command keeps them whole.
+        qsizetype longestShown = 0;
+        const QTextDocument* shown =
+            Find<QPlainTextEdit>(*window, "SentenceDisplayMemo")->document();
+        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+            longestShown = std::max(longestShown, block.text().size());
+        }
+        EXPECT_LT(longestShown, 10100);
+        std::size_t longestKept = 0;
+        for (const std::string& line : window->Form().SentenceDisplayMemo.Lines) {
+            longestKept = std::max(longestKept, line.size());
+        }
+        EXPECT_GT(longestKept, std::size_t{1} << 20);
+        if (c.Stop) {
+            ASSERT_GE(stoppedAt, 0) << "no search to stop";
+            EXPECT_LT(ended - stoppedAt, 250) << "Stop took long";
+            EXPECT_TRUE(window->Form().LastResult.Problems.at(0).Stopped);
+        }
+    }
 }

@@ -17,8 +17,12 @@
 // The texts of the rejections that name no token. Both evaluation paths give
 // them, so they are declared once, beside the fault texts.
 struct TEvalText {
+    // A side that converts but does not come to one value: "A(B)", "(A)(B)",
+    // or nothing at all. The message says what is wrong with the side, which
+    // the caller names.
     static constexpr const char* FailedToEvaluate =
-        "System error, validate expression failed to evaluate";
+        "The side does not come to one value: an operator is missing between two "
+        "values, or the side is empty";
     static constexpr const char* MissingOperandAtEnd = "Missing operand at end";
     static constexpr const char* TooManyOperands = "System error, too many operands";
     static constexpr const char* NoConvertedExpression =

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <thread>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,7 +142,8 @@ std::string PostfixText(const TEval& eval) {
     return text;
 }
 
-const std::string FailedToEvaluate = "System error, validate expression failed to evaluate";
+const std::string FailedToEvaluate = "The side does not come to one value: an operator is missing "
+                                     "between two values, or the side is empty";
 const std::string DivisionByZero = "Floating point division by zero";
 const std::string InvalidOperation = "Invalid floating point operation";
 const std::string Overflow = "Floating point overflow";

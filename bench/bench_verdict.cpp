@@ -10,23 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "UQuietHost.h"
 #include "commands/UForm1.h"
 #include "commands/UPhraseVerdict.h"
 #include "search/USearch.h"
 
 namespace {
-
-class TQuietHost : public TFormHost {
-public:
-    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
-    bool Confirm(const std::string&) override { return true; }
-    void SetBusyCursor(bool) override {}
-    std::optional<std::string> RunOpenDialog(const TOpenDialogSettings&) override {
-        return std::nullopt;
-    }
-    void OpenUrl(const std::string&) override {}
-    void ElementsChanged() override {}
-};
 
 class TCountingClient : public TSearchClient {
 public:

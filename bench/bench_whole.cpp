@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "UHandLoops.h"
+#include "UQuietHost.h"
 #include "commands/UForm1.h"
 
 extern char** environ;
@@ -63,16 +64,6 @@ void Spawn(const std::vector<std::string>& args) {
     int status = 0;
     waitpid(pid, &status, 0);
 }
-
-class TQuietHost : public TFormHost {
-public:
-    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
-    bool Confirm(const std::string&) override { return true; }
-    void SetBusyCursor(bool) override {}
-    std::optional<std::string> RunOpenDialog(const TOpenDialogSettings&) override { return {}; }
-    void OpenUrl(const std::string&) override {}
-    void ElementsChanged() override {}
-};
 
 void ProcessCli(benchmark::State& state, const HandLoops::TCase* c) {
     for (auto _ : state) {

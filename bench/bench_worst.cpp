@@ -12,19 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "UQuietHost.h"
 #include "commands/UForm1.h"
 
 namespace {
-
-class TQuietHost : public TFormHost {
-public:
-    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
-    bool Confirm(const std::string&) override { return true; }
-    void SetBusyCursor(bool) override {}
-    std::optional<std::string> RunOpenDialog(const TOpenDialogSettings&) override { return {}; }
-    void OpenUrl(const std::string&) override {}
-    void ElementsChanged() override {}
-};
 
 std::string Repeated(const std::string& phrase, int times) {
     std::string text;

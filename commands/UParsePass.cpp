@@ -36,6 +36,8 @@ bool TForm1::ParseProblem() {
     const TKeep<std::function<void()>> inStages(WorkProgress, betweenStages);
     for (const std::string& note : ReadDigitCount())
         ShowLine(note);
+    for (const std::string& note : ContinueToLastDigit())
+        ShowLine(note);
     for (const std::string& note : ReadDigitLetters())
         ShowLine(note);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {

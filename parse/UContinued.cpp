@@ -114,6 +114,36 @@ std::vector<std::vector<std::string>> Between(const TSentenceRec& first, const T
 } // namespace
 
 namespace {
+// The phrase at `at` (the one that says the run goes on) replaced by the
+// phrases written out, each ending with the mark of `second` and noted
+// with `note`; returns how many there are.
+std::size_t WriteOut(std::vector<TSentenceRec>& sentences, std::size_t at,
+                     const TSentenceRec& second,
+                     const std::vector<std::vector<std::string>>& phrases,
+                     const TExplainEntry& note) {
+    const char mark = second.RawText.empty() ? ' ' : second.RawText.back();
+    std::vector<TSentenceRec> written;
+    for (const std::vector<std::string>& words : phrases) {
+        TSentenceRec rec;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            rec.Words.Add(words[k]);
+            rec.RawText += words[k];
+            rec.RawText += k + 1 < words.size() ? ' ' : mark;
+            rec.WorkText += words[k] + " ";
+        }
+        rec.Explain.push_back(note);
+        written.push_back(std::move(rec));
+    }
+    const std::size_t count = written.size();
+    sentences.erase(sentences.begin() + static_cast<std::ptrdiff_t>(at));
+    sentences.insert(sentences.begin() + static_cast<std::ptrdiff_t>(at),
+                     std::make_move_iterator(written.begin()),
+                     std::make_move_iterator(written.end()));
+    return count;
+}
+} // namespace
+
+namespace {
 // A list of numbers that a problem continues with "...": "1, 2, 3, ..., 9".
 // The split drops the dots, so the gaps are found in the problem text: the
 // three numbers before the dots, stepping evenly, and the number after.
@@ -263,24 +293,138 @@ void TParseState::ContinuePatterns() {
         if (phrases.empty()) {
             continue;
         }
-        const char mark = second.RawText.empty() ? ' ' : second.RawText.back();
-        std::vector<TSentenceRec> written;
-        for (const std::vector<std::string>& words : phrases) {
-            TSentenceRec rec;
-            for (std::size_t k = 0; k < words.size(); ++k) {
-                rec.Words.Add(words[k]);
-                rec.RawText += words[k];
-                rec.RawText += k + 1 < words.size() ? ' ' : mark;
-                rec.WorkText += words[k] + " ";
-            }
-            rec.Explain.push_back({"continued", ContinueWords.Get(entry), ""});
-            written.push_back(std::move(rec));
-        }
-        const std::size_t count = written.size();
-        Sentences.erase(Sentences.begin() + static_cast<std::ptrdiff_t>(i));
-        Sentences.insert(Sentences.begin() + static_cast<std::ptrdiff_t>(i),
-                         std::make_move_iterator(written.begin()),
-                         std::make_move_iterator(written.end()));
+        const std::size_t count =
+            WriteOut(Sentences, i, second, phrases, {"continued", ContinueWords.Get(entry), ""});
         i += count; // on from the last phrase of the run
     }
+}
+
+namespace {
+// A word that a run to the last digit steps: a numeral, plain or ordinal, a
+// number word of Numbers ("two", "twos"), or a position word of DigitNames
+// ("second"). Positions count as ordinals.
+std::optional<TNumberWord> ReadSteppedWord(const TParseState& state, const std::string& word) {
+    if (const auto numeral = ReadNumberWord(word)) {
+        return numeral;
+    }
+    const std::string folded = LowerCase(word);
+    const int at = state.Numbers.IndexOfName(folded);
+    if (at >= 0) {
+        const std::string value = Trim(state.Numbers.ValueFromIndex(at));
+        if (const auto number = ReadNumberWord(value); number && !number->Ordinal) {
+            return number;
+        }
+    }
+    const int name = state.DigitNames.IndexOfName(folded);
+    if (name >= 0 && state.DigitNames.Names(name) == folded) {
+        const std::string value = state.DigitNames.ValueFromIndex(name);
+        for (int p = 1; p <= 9; ++p) {
+            if (!value.empty() && value == state.DigitVarNames[static_cast<std::size_t>(p)]) {
+                return TNumberWord{p, true};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The phrases after `second` that go on stepping as `first` and `second`
+// step, while every position stays a digit of a number of `count` digits
+// and every number stays whole; nothing when the two make no run of
+// positions. The first phrase may begin with words of its own (the
+// opening, "In a four-digit number the first digit is ..."): its last
+// words are compared.
+std::vector<std::vector<std::string>> OnToLastDigit(const TParseState& state,
+                                                    const TSentenceRec& first,
+                                                    const TSentenceRec& second, int count) {
+    const int n = second.Words.Count();
+    const int skip = first.Words.Count() - n;
+    if (n == 0 || skip < 0) {
+        return {};
+    }
+    struct TStep {
+        int At;
+        TNumberWord Start;
+        long long By;
+    };
+    std::vector<TStep> stepping;
+    bool positions = false;
+    for (int k = 0; k < n; ++k) {
+        const std::string& a = first.Words.Get(skip + k);
+        const std::string& b = second.Words.Get(k);
+        if (CompareText(a, b) == 0) {
+            continue;
+        }
+        const auto na = ReadSteppedWord(state, a);
+        const auto nb = ReadSteppedWord(state, b);
+        if (!na || !nb || na->Ordinal != nb->Ordinal || na->Value == nb->Value) {
+            return {};
+        }
+        positions = positions || na->Ordinal;
+        stepping.push_back({k, *nb, nb->Value - na->Value});
+    }
+    if (!positions) {
+        return {};
+    }
+    std::vector<std::vector<std::string>> phrases;
+    for (long long j = 1; j <= MaxContinued; ++j) {
+        std::vector<std::string> words;
+        for (int k = 0; k < n; ++k) {
+            words.push_back(second.Words.Get(k));
+        }
+        for (const TStep& s : stepping) {
+            const long long value = s.Start.Value + j * s.By;
+            if (value < (s.Start.Ordinal ? 1 : 0) || (s.Start.Ordinal && value > count)) {
+                return phrases;
+            }
+            words[static_cast<std::size_t>(s.At)] = WriteNumberWord(value, s.Start.Ordinal);
+        }
+        phrases.push_back(std::move(words));
+    }
+    return phrases;
+}
+} // namespace
+
+std::vector<std::string> TParseState::ContinueToLastDigit() {
+    std::vector<std::string> notes;
+    if (ContinueToEnd.Empty() || DigitCount < 1) {
+        return notes;
+    }
+    for (std::size_t i = 2; i < Sentences.size(); ++i) {
+        const TSentenceRec& say = Sentences[i];
+        if (say.IsComment || say.Words.Empty()) {
+            continue;
+        }
+        const std::vector<std::string> folded = FoldedWords(say.Words);
+        int entry = -1;
+        for (int e = 0; e < ContinueToEnd.Count() && entry < 0; ++e) {
+            std::vector<std::string> words;
+            TWordScanner scanner(ContinueToEnd.Get(e), SplitDelimiters);
+            std::string_view word;
+            char delimiter = ' ';
+            while (scanner.Next(word, delimiter)) {
+                words.push_back(LowerCase(word));
+            }
+            if (words == folded) {
+                entry = e;
+            }
+        }
+        const TSentenceRec& first = Sentences[i - 2];
+        const TSentenceRec& second = Sentences[i - 1];
+        if (entry < 0 || first.IsComment || second.IsComment) {
+            continue;
+        }
+        const std::vector<std::vector<std::string>> phrases =
+            OnToLastDigit(*this, first, second, DigitCount);
+        if (phrases.empty()) {
+            continue;
+        }
+        const std::string said = Trim(say.RawText);
+        const std::size_t count =
+            WriteOut(Sentences, i, second, phrases,
+                     {"continued", ContinueToEnd.Get(entry), "to the last digit"});
+        notes.push_back("\"" + said + "\" goes on to the last digit: " + std::to_string(count) +
+                        (count == 1 ? " phrase" : " phrases") + " written out");
+        i += count - 1;
+    }
+    return notes;
 }

@@ -57,7 +57,8 @@ std::size_t MatchMarker(std::string_view pattern, std::string_view text, std::si
             }
             if (ordinal.Kind == 0) {
                 const std::string_view digits = text.substr(from, at - from);
-                ordinal = {roman ? 3 : 1, roman ? RomanValue(digits) : std::stoi(std::string(digits))};
+                ordinal = {roman ? 3 : 1,
+                           roman ? RomanValue(digits) : std::stoi(std::string(digits))};
             }
             p += 2;
         } else if (token == "&L") {
@@ -90,7 +91,7 @@ std::size_t MatchMarker(std::string_view pattern, std::string_view text, std::si
 } // namespace
 
 TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
-                 const TStringList& verbs) {
+                 const TStringList& verbs, const TStringList& questions) {
     for (int i = 0; i < phraseEnds.Count(); ++i) {
         const std::string entry = Trim(phraseEnds.Get(i));
         ColonEnds = ColonEnds || entry == ":";
@@ -104,6 +105,7 @@ TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
     }
     if (LineEnds) {
         Verbs = TWordRuns(verbs);
+        Questions = TWordRuns(questions);
     }
 }
 
@@ -133,10 +135,28 @@ const std::string* TLayout::MarkerAt(std::string_view text, std::size_t at, std:
     return best;
 }
 
+namespace {
+// Whether a word is a numeral with an ordinal ending: "2nd", "10th".
+bool IsOrdinalNumeral(std::string_view word) {
+    std::size_t digits = 0;
+    while (digits < word.size() && word[digits] >= '0' && word[digits] <= '9') {
+        ++digits;
+    }
+    const std::string end = LowerCase(word.substr(digits));
+    return digits > 0 && (end == "st" || end == "nd" || end == "rd" || end == "th");
+}
+} // namespace
+
 bool TLayout::LineEndCuts(const std::vector<std::string>& before, std::string_view nextLine,
                           const std::vector<std::string>& after) const {
     const bool capital = !nextLine.empty() && nextLine[0] >= 'A' && nextLine[0] <= 'Z';
-    return LineEnds && capital && Verbs.AnyFrom(before, 0) && Verbs.AnyFrom(after, 1) &&
+    if (!LineEnds || !Verbs.AnyFrom(before, 0)) {
+        return false;
+    }
+    if (capital && Questions.MatchAt(after, 0) != nullptr) {
+        return true;
+    }
+    return (capital || IsOrdinalNumeral(nextLine)) && Verbs.AnyFrom(after, 1) &&
            Verbs.MatchAt(after, 0) == nullptr;
 }
 

@@ -14,20 +14,21 @@
 // The PhraseEnds section names the layout that ends a phrase besides the
 // five marks: ":" (a colon with a blank or the line end behind it) and
 // "&LINE" (a line end, where the words of the phrase so far hold a verb of
-// ClauseVerbs and the next line begins with a capital letter and, up to its
-// first mark, holds a verb after its first word; a comment also ends at its line end, and a line that begins
-// a comment begins a phrase). The ListMarkers section holds the markers
-// that begin a clue at a line start or after a mark other than a comma:
-// "&N" stands for a run of digits, "&L" for one letter, "&R" for a roman
-// numeral in small letters, a blank for one or more blanks, and every
-// other character for itself, letter case ignored; a blank or the end of
-// the text must follow, and a numbered marker must begin a list (1, a, i)
-// or go on with one. A marker ends the phrase before it and is no part of
-// the phrase after it.
+// ClauseVerbs and the next line begins with a capital letter or an ordinal
+// numeral and, up to its first mark, holds a verb after its first word, or
+// begins with a capital and a question of Questions; a comment also ends at
+// its line end, and a line that begins a comment begins a phrase). The
+// ListMarkers section holds the markers that begin a clue at a line start
+// or after a mark other than a comma: "&N" stands for a run of digits, "&L"
+// for one letter, "&R" for a roman numeral in small letters, a blank for
+// one or more blanks, and every other character for itself, letter case
+// ignored; a blank or the end of the text must follow, and a numbered
+// marker must begin a list (1, a, i) or go on with one. A marker ends the
+// phrase before it and is no part of the phrase after it.
 class TLayout {
 public:
-    TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
-            const TStringList& verbs);
+    TLayout(const TStringList& phraseEnds, const TStringList& listMarkers, const TStringList& verbs,
+            const TStringList& questions = {});
 
     bool Empty() const { return !ColonEnds && !LineEnds && Markers.empty(); }
     bool ColonEnds = false;
@@ -51,13 +52,17 @@ public:
 
     // Whether a line end between the folded words of a phrase so far and
     // the next line (its text, and its words up to its first mark) ends the
-    // phrase. The next line must begin with a capital letter.
+    // phrase. The next line must begin with a capital letter or with a
+    // position written as an ordinal numeral ("2nd digit is ..."); a line
+    // that begins with the words of a question of the Questions section
+    // ("Can you guess the number?") needs no verb of its own.
     bool LineEndCuts(const std::vector<std::string>& before, std::string_view nextLine,
                      const std::vector<std::string>& after) const;
 
 private:
     std::vector<std::string> Markers;
     TWordRuns Verbs;
+    TWordRuns Questions;
 };
 
 // The Questions section: the words a question begins with ("what", "can
@@ -74,8 +79,8 @@ public:
     // Given the folded words of a question's first phrase and whether the
     // question runs over more phrases: whether it holds clauses, the entry,
     // and how many of its first words stay a question (0: none).
-    bool HoldsClauses(const std::vector<std::string>& folded, bool morePhrases,
-                      std::size_t& asked, const std::string*& entry) const;
+    bool HoldsClauses(const std::vector<std::string>& folded, bool morePhrases, std::size_t& asked,
+                      const std::string*& entry) const;
 
 private:
     TWordRuns Openings;

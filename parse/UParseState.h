@@ -74,6 +74,10 @@ public:
     // Optional: phrases that say a run of phrases goes on ("and so on
     // until"), matched on the whole phrase (see ContinuePatterns).
     TStringList ContinueWords;
+    // ... and those of them whose value is "to the last digit": where no
+    // last phrase ends their run, it goes on to the last digit of the
+    // number (see ContinueToLastDigit).
+    TStringList ContinueToEnd;
     // ... and where one subject has two predicates (see TSubjectCarrier)
     TStringList SharedSubjects;
     TStringList SharedPredicates;
@@ -105,6 +109,12 @@ public:
     // With "..." in ContinueWords: a list of numbers continued with dots
     // ("1, 2, 3, ..., 9") gets the numbers between.
     void FillListGaps();
+    // Once the digit count is known: a phrase of ContinueToEnd that the split
+    // left standing after two phrases that step their positions ("the first
+    // digit is the number of zeros", "the second digit is the number of
+    // ones", "and so on") is replaced by the phrases of the run up to the
+    // last digit. Returns the notes for the trace.
+    std::vector<std::string> ContinueToLastDigit();
 
     // Rebuilds Sentences from the problem lines and empties ProblemNames.
     void SplitSentences(const std::vector<std::string>& lines);

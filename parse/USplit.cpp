@@ -455,7 +455,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         lineStarts.push_back(at + 1);
         at += line.size() + 1;
     }
-    const TLayout layout(PhraseEnds, ListMarkers, ClauseVerbs);
+    const TLayout layout(PhraseEnds, ListMarkers, ClauseVerbs, Questions);
     std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout);
 
     if (const TClauseJoiner joiner(ClauseJoins); !joiner.Empty()) {

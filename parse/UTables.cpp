@@ -120,6 +120,15 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "SharedPredicates", SharedPredicates, false, true);
     MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);
     ReadKeyList(ini, "ContinueWords", ContinueWords, false, true);
+    if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("ContinueWords");
+        !keys.empty()) {
+        ContinueToEnd.Clear();
+        for (const std::string& key : keys) {
+            if (CompareText(Trim(ini.ReadValue("ContinueWords", key)), "to the last digit") == 0) {
+                ContinueToEnd.Add(key);
+            }
+        }
+    }
     MergeNameValues(ini, "PuzzleClues", PuzzleClues, false, true);
     if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("Pronouns"); !keys.empty()) {
         // Read by hand: a replacement may be empty, which strikes the words.

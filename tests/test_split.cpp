@@ -337,6 +337,16 @@ const TLayoutCase LayoutCases[] = {
      {"What is the number?"},
      {true},
      {}},
+    {"a next line that begins with a position numeral, a question on a line without a verb",
+     {"1st is 2", "2nd is 3", "What now?"},
+     {"1st is 2 ", "2nd is 3 ", "What now?"},
+     {false, false, true},
+     {"phrase end | &LINE | ", "phrase end | &LINE | "}},
+    {"a next line that begins with a plain numeral goes on",
+     {"The first is", "5 and the second is 4."},
+     {"The first is 5 and the second is 4."},
+     {false},
+     {}},
 };
 } // namespace
 

@@ -21,22 +21,27 @@ void TOpWordKeys::Update(const TStringList& opWords) {
         Values.push_back(keyed ? entry.substr(eq + 1) : std::string());
         FoldedNames.push_back(LowerCase(Names.back()));
     }
-    const std::size_t count = Names.size();
-    Containers.assign(count, {});
-    for (std::size_t e = 0; e < count; ++e) {
-        const std::string& key = FoldedNames[e];
-        if (key.empty()) {
-            continue;
-        }
-        std::vector<int>& longer = Containers[e];
-        for (std::size_t l = 0; l < count; ++l) {
-            if (FoldedNames[l].size() > key.size() &&
-                FoldedNames[l].find(key) != std::string::npos) {
-                longer.push_back(static_cast<int>(l));
-            }
-        }
-        std::stable_sort(longer.begin(), longer.end(), [&](int a, int b) {
-            return FoldedNames[Index(a)].size() > FoldedNames[Index(b)].size();
-        });
+    Containers.assign(Names.size(), {});
+    ContainersFound.assign(Names.size(), 0);
+}
+
+const std::vector<int>& TOpWordKeys::Longer(int id) {
+    std::vector<int>& longer = Containers[Index(id)];
+    if (ContainersFound[Index(id)] != 0) {
+        return longer;
     }
+    ContainersFound[Index(id)] = 1;
+    const std::string& key = FoldedNames[Index(id)];
+    if (key.empty()) {
+        return longer;
+    }
+    for (std::size_t l = 0; l < FoldedNames.size(); ++l) {
+        if (FoldedNames[l].size() > key.size() && FoldedNames[l].find(key) != std::string::npos) {
+            longer.push_back(static_cast<int>(l));
+        }
+    }
+    std::stable_sort(longer.begin(), longer.end(), [&](int a, int b) {
+        return FoldedNames[Index(a)].size() > FoldedNames[Index(b)].size();
+    });
+    return longer;
 }

@@ -22,8 +22,9 @@ public:
     const std::string& Value(int id) const { return Values[Index(id)]; }
     const std::string& Folded(int id) const { return FoldedNames[Index(id)]; }
     // The entries whose folded keys hold this one's and are longer, the
-    // longest first (the first in the file among keys of one length).
-    const std::vector<int>& Longer(int id) const { return Containers[Index(id)]; }
+    // longest first (the first in the file among keys of one length); found
+    // on the first asking, as a problem asks for few of them.
+    const std::vector<int>& Longer(int id);
 
 private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
@@ -33,4 +34,5 @@ private:
     std::vector<std::string> Values;
     std::vector<std::string> FoldedNames;
     std::vector<std::vector<int>> Containers;
+    std::vector<char> ContainersFound;
 };

@@ -3,6 +3,8 @@
 // in parentheses, stands for every wording it spells out.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,47 @@ bool IsWordPattern(std::string_view key);
 bool ExpandWordPattern(std::string_view key, const TCharSet& delimiters,
                        const std::vector<TPlaceWord>& places, std::size_t limit,
                        std::vector<TWordVariant>& out);
+
+// One word of a key as written: a word, folded, or a placeholder.
+struct TPatternSlot {
+    bool IsPlaceholder = false;
+    TSlotKind Kind = TSlotKind::Count;
+    std::string Word;
+};
+
+// A key as its parts in order, each offering its choices: a run of plain
+// words is a part of one choice, a group "(x|y|)" a part of one choice
+// per alternative (the empty one a run of no words). The wordings are the
+// runs of one choice of each part, the first part's choice varying
+// slowest, each with its placeholders spelled out.
+struct TWordPattern {
+    std::vector<std::vector<std::vector<TPatternSlot>>> Parts;
+};
+
+// The parts of a key; a key that is no pattern is one run of its words.
+TWordPattern CompileWordPattern(std::string_view key, const TCharSet& delimiters);
+
+// How many wordings ExpandWordPattern spells out for the key, and the
+// characters of their words (one more for each word), without spelling them
+// out: false where it would spell out nothing for the limit.
+bool CountWordPattern(std::string_view key, const TWordPattern& pattern, const TCharSet& delimiters,
+                      const std::vector<TPlaceWord>& places, std::size_t limit,
+                      std::size_t& wordings, std::size_t& characters);
+
+// The words one placeholder spells, each with its number, in the order of
+// the wordings.
+struct TSpelling {
+    std::vector<std::string> Words;
+    long long Number;
+};
+std::vector<TSpelling> PlaceholderSpellings(TSlotKind kind, const std::vector<TPlaceWord>& places);
+
+// Hands the wordings of a pattern to visit in the order ExpandWordPattern
+// spells them out, placeholders spelled by kind (indexed by TSlotKind), until
+// visit returns false; false then.
+bool VisitWordings(const TWordPattern& pattern,
+                   const std::array<std::vector<TSpelling>, 4>& spellings,
+                   const std::function<bool(const TWordVariant&)>& visit);
 
 // A numeral word: all decimal digits.
 bool IsNumeral(std::string_view word);

@@ -42,6 +42,112 @@ std::vector<TPlaceWord> PlaceWords(const TStringList* places) {
 }
 } // namespace
 
+// Walks the parts of one entry's key over the words of a phrase from one
+// word on, and takes down every wording that matches there. A wording with
+// &NUM is matched with each numeral of the phrase as that word, and so
+// matches no numeral by a word of its own.
+class TWordTable::TWalk {
+public:
+    TWalk(const TWordTable& table, const std::vector<std::string>& folded,
+          const std::vector<char>& numeral, std::vector<TCandidate>& out)
+        : Table(table), Folded(folded), Numeral(numeral), Out(out) {}
+
+    void From(int form, std::size_t start) {
+        FormIndex = form;
+        Pattern = &Table.Forms[static_cast<std::size_t>(form)].Pattern;
+        Start = start;
+        Part(0, start);
+    }
+
+private:
+    const TWordTable& Table;
+    const std::vector<std::string>& Folded;
+    const std::vector<char>& Numeral;
+    std::vector<TCandidate>& Out;
+    int FormIndex = 0;
+    const TWordPattern* Pattern = nullptr;
+    std::size_t Start = 0;
+    std::vector<int> Choices;
+    std::vector<int> Spellings;
+    std::vector<TBound> Bound;
+    int NumSlots = 0;     // &NUM matched so far
+    int WordNumerals = 0; // numerals matched by a word of the key
+
+    void Part(std::size_t p, std::size_t at) {
+        if (p == Pattern->Parts.size()) {
+            if (at > Start && (NumSlots == 0 || WordNumerals == 0)) {
+                Out.push_back({at - Start, FormIndex, Choices, Spellings, Bound});
+            }
+            return;
+        }
+        const auto& choices = Pattern->Parts[p];
+        for (std::size_t c = 0; c < choices.size(); ++c) {
+            Choices.push_back(static_cast<int>(c));
+            Run(choices[c], 0, p, at);
+            Choices.pop_back();
+        }
+    }
+
+    // Whether words from at on are these, and how many are numerals.
+    bool WordsAt(std::size_t at, const std::vector<std::string>& words, int& numerals) const {
+        if (words.size() > Folded.size() - at) {
+            return false;
+        }
+        numerals = 0;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (Folded[at + i] != words[i]) {
+                return false;
+            }
+            numerals += Numeral[at + i];
+        }
+        return true;
+    }
+
+    void Run(const std::vector<TPatternSlot>& run, std::size_t s, std::size_t p, std::size_t at) {
+        if (s == run.size()) {
+            Part(p + 1, at);
+            return;
+        }
+        const TPatternSlot& slot = run[s];
+        if (!slot.IsPlaceholder) {
+            if (at < Folded.size() && Folded[at] == slot.Word) {
+                WordNumerals += Numeral[at];
+                Run(run, s + 1, p, at + 1);
+                WordNumerals -= Numeral[at];
+            }
+            return;
+        }
+        const int word = static_cast<int>(at - Start);
+        if (slot.Kind == TSlotKind::Num) {
+            if (at < Folded.size() && Numeral[at] != 0) {
+                Bound.push_back({TSlotKind::Num, word, -1});
+                Spellings.push_back(0);
+                ++NumSlots;
+                Run(run, s + 1, p, at + 1);
+                --NumSlots;
+                Spellings.pop_back();
+                Bound.pop_back();
+            }
+            return;
+        }
+        const std::vector<TSpelling>& spellings =
+            Table.Spelled[static_cast<std::size_t>(slot.Kind)];
+        for (std::size_t i = 0; i < spellings.size(); ++i) {
+            int numerals = 0;
+            if (!WordsAt(at, spellings[i].Words, numerals)) {
+                continue;
+            }
+            Bound.push_back({slot.Kind, word, spellings[i].Number});
+            Spellings.push_back(static_cast<int>(i));
+            WordNumerals += numerals;
+            Run(run, s + 1, p, at + spellings[i].Words.size());
+            WordNumerals -= numerals;
+            Spellings.pop_back();
+            Bound.pop_back();
+        }
+    }
+};
+
 void TWordTable::Update(const TStringList& list, const TReader& read, const TStringList* places) {
     const std::uint64_t placesStamp = places == nullptr ? 0 : places->Generation();
     if (Built == list.Generation() && PlacesBuilt == placesStamp) {
@@ -49,12 +155,15 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
     }
     Built = list.Generation();
     PlacesBuilt = placesStamp;
+    Read = read;
     const std::vector<TPlaceWord> placeWords = PlaceWords(places);
-    Keys.clear();
-    KeyWords.clear();
+    for (const TSlotKind kind :
+         {TSlotKind::Count, TSlotKind::Ord, TSlotKind::Place, TSlotKind::Num}) {
+        Spelled[static_cast<std::size_t>(kind)] = PlaceholderSpellings(kind, placeWords);
+    }
+    Forms.clear();
     ByFirstWord.clear();
-    HasNumerals = false;
-    std::vector<TWordVariant> variants;
+    Kept = false;
     std::size_t spelled = 0; // wordings of the patterns so far, and their characters
     std::size_t spelledCharacters = 0;
     for (int i = 0; i < list.Count(); ++i) {
@@ -64,61 +173,81 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
             continue;
         }
         const std::string_view key = std::string_view(entry).substr(0, eq);
-        const std::string_view value = std::string_view(entry).substr(eq + 1);
-        variants.clear();
-        if (IsWordPattern(key)) {
-            if (!ExpandWordPattern(key, SplitDelimiters, placeWords, MaxWordings, variants) ||
-                spelled + variants.size() > MaxTableWordings) {
+        TForm form;
+        form.Entry = i;
+        form.Value = entry.substr(eq + 1);
+        form.Pattern = CompileWordPattern(key, SplitDelimiters);
+        form.Placeholders = IsWordPattern(key);
+        if (form.Placeholders) {
+            std::size_t wordings = 0;
+            std::size_t characters = 0;
+            if (!CountWordPattern(key, form.Pattern, SplitDelimiters, placeWords, MaxWordings,
+                                  wordings, characters) ||
+                spelled + wordings > MaxTableWordings ||
+                spelledCharacters + characters > MaxTableCharacters) {
                 continue;
             }
-            std::size_t characters = 0;
-            for (const TWordVariant& v : variants) {
-                for (const std::string& word : v.Words) {
-                    characters += word.size() + 1;
+            spelled += wordings;
+            spelledCharacters += characters;
+            if (!Kept) {
+                // Whether any wording is kept, spelled out up to the first
+                // the reader keeps.
+                int number = 0;
+                Kept = !VisitWordings(form.Pattern, Spelled, [&](const TWordVariant& v) {
+                    return !read(form.Value, v.Bound, number);
+                });
+            }
+        } else {
+            form.PlainKept = !form.Pattern.Parts.front().front().empty() &&
+                             read(form.Value, {}, form.PlainValue);
+            if (!form.PlainKept) {
+                continue;
+            }
+            Kept = true;
+        }
+        const int id = static_cast<int>(Forms.size());
+        const auto index = [&](const std::string& word) {
+            std::vector<int>& ids = ByFirstWord[word];
+            if (ids.empty() || ids.back() != id) {
+                ids.push_back(id);
+            }
+        };
+        // The first words: those of the first part, and of the next where
+        // a choice of it may be no words at all.
+        for (const auto& part : form.Pattern.Parts) {
+            bool wordless = false;
+            for (const auto& run : part) {
+                if (run.empty()) {
+                    wordless = true;
+                } else if (!run.front().IsPlaceholder) {
+                    index(run.front().Word);
+                } else {
+                    for (const TSpelling& spelling :
+                         Spelled[static_cast<std::size_t>(run.front().Kind)]) {
+                        index(spelling.Words.front());
+                    }
                 }
             }
-            if (spelledCharacters + characters > MaxTableCharacters) {
-                continue;
+            if (!wordless) {
+                break;
             }
-            spelled += variants.size();
-            spelledCharacters += characters;
-        } else {
-            TWordVariant plain;
-            TWordScanner scanner(key, SplitDelimiters);
-            std::string_view word;
-            char delimiter = ' ';
-            while (scanner.Next(word, delimiter)) {
-                plain.Words.push_back(LowerCase(word));
-            }
-            variants.push_back(std::move(plain));
         }
-        for (TWordVariant& v : variants) {
-            int number = 0;
-            if (v.Words.empty() || !read(value, v.Bound, number)) {
-                continue;
-            }
-            for (const TBound& b : v.Bound) {
-                HasNumerals = HasNumerals || b.Kind == TSlotKind::Num;
-            }
-            ByFirstWord[v.Words.front()].push_back(static_cast<int>(Keys.size()));
-            Keys.push_back({number, i, static_cast<int>(v.Words.size()), std::move(v.Bound)});
-            KeyWords.push_back(std::move(v.Words));
-        }
+        Forms.push_back(std::move(form));
     }
 }
 
 std::vector<TWordTable::TMatch> TWordTable::Find(std::string_view text, const TCharSet& delimiters,
                                                  bool firstOnly) const {
     std::vector<TMatch> found;
-    if (Keys.empty()) {
+    if (Forms.empty()) {
         return found;
     }
-    // Where each word of text begins and ends, and the word folded; with
-    // keys that hold &NUM, a second form has each numeral as that word.
+    // Where each word of text begins and ends, the word folded, and
+    // whether it is a numeral.
     std::vector<std::size_t> begins;
     std::vector<std::size_t> ends;
     std::vector<std::string> folded;
-    std::vector<std::string> classed;
+    std::vector<char> numeral;
     TWordScanner scanner(text, delimiters);
     std::string_view word;
     char delimiter = ' ';
@@ -127,53 +256,73 @@ std::vector<TWordTable::TMatch> TWordTable::Find(std::string_view text, const TC
         begins.push_back(begin);
         ends.push_back(begin + word.size());
         folded.push_back(LowerCase(word));
-        if (HasNumerals) {
-            classed.push_back(IsNumeral(word) ? std::string(NumeralWord) : folded.back());
-        }
+        numeral.push_back(IsNumeral(word) ? 1 : 0);
     }
-    // The longest key whose words all match, in one form, the words from k
-    // on; of two as long, the first in list order.
-    const auto longestAt = [&](std::size_t k) {
-        int best = -1;
-        for (const std::vector<std::string>* form : {&folded, &classed}) {
-            if (form->empty()) {
-                continue;
-            }
-            const auto at = ByFirstWord.find((*form)[k]);
-            if (at == ByFirstWord.end()) {
-                continue;
-            }
-            for (const int id : at->second) {
-                const std::vector<std::string>& words = KeyWords[static_cast<std::size_t>(id)];
-                if (words.size() > form->size() - k ||
-                    !std::equal(words.begin() + 1, words.end(),
-                                form->begin() + static_cast<std::ptrdiff_t>(k) + 1)) {
-                    continue;
-                }
-                const int count = Keys[static_cast<std::size_t>(id)].Words;
-                if (best < 0 || count > Keys[static_cast<std::size_t>(best)].Words ||
-                    (count == Keys[static_cast<std::size_t>(best)].Words && id < best)) {
-                    best = id;
-                }
-            }
+    std::vector<TCandidate> candidates;
+    TWalk walk(*this, folded, numeral, candidates);
+    const std::vector<int> none;
+    const auto entriesAt = [&](const std::string& w) -> const std::vector<int>& {
+        const auto at = ByFirstWord.find(w);
+        return at == ByFirstWord.end() ? none : at->second;
+    };
+    // The longest wording kept whose words match from k on; of two as long,
+    // the first in the order of the wordings.
+    const auto rank = [](const TCandidate& a, const TCandidate& b) {
+        if (a.Words != b.Words) {
+            return a.Words > b.Words;
         }
-        return best;
+        if (a.Form != b.Form) {
+            return a.Form < b.Form;
+        }
+        if (a.Choices != b.Choices) {
+            return a.Choices < b.Choices;
+        }
+        return a.Spellings < b.Spellings;
     };
     for (std::size_t k = 0; k < begins.size();) {
-        const int key = longestAt(k);
-        if (key < 0) {
+        candidates.clear();
+        const std::vector<int>& byWord = entriesAt(folded[k]);
+        for (const int id : byWord) {
+            walk.From(id, k);
+        }
+        if (numeral[k] != 0) {
+            for (const int id : entriesAt(std::string(NumeralWord))) {
+                if (!std::binary_search(byWord.begin(), byWord.end(), id)) {
+                    walk.From(id, k);
+                }
+            }
+        }
+        std::sort(candidates.begin(), candidates.end(), rank);
+        const TCandidate* best = nullptr;
+        int value = 0;
+        for (const TCandidate& c : candidates) {
+            const TForm& form = Forms[static_cast<std::size_t>(c.Form)];
+            if (!form.Placeholders) {
+                best = &c;
+                value = form.PlainValue;
+                break;
+            }
+            if (Read(form.Value, c.Bound, value)) {
+                best = &c;
+                break;
+            }
+        }
+        if (best == nullptr) {
             ++k;
             continue;
         }
-        const TKey& info = Keys[static_cast<std::size_t>(key)];
-        const std::size_t lastWord = k + static_cast<std::size_t>(info.Words) - 1;
-        TMatch m{begins[k], ends[lastWord], info.Value, info.Entry, {}};
-        for (const TBound& b : info.Bound) {
+        const std::size_t lastWord = k + best->Words - 1;
+        TMatch m{begins[k],
+                 ends[lastWord],
+                 value,
+                 Forms[static_cast<std::size_t>(best->Form)].Entry,
+                 {}};
+        for (const TBound& b : best->Bound) {
             long long number = b.Number;
             if (b.Kind == TSlotKind::Num) {
                 const std::size_t at = k + static_cast<std::size_t>(b.Word);
-                const std::string_view numeral = text.substr(begins[at], ends[at] - begins[at]);
-                if (!WholeNumber(numeral, 0, 999999999999999999LL, number)) {
+                const std::string_view numeralText = text.substr(begins[at], ends[at] - begins[at]);
+                if (!WholeNumber(numeralText, 0, 999999999999999999LL, number)) {
                     number = std::numeric_limits<long long>::max(); // too long to hold
                 }
             }

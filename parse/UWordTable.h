@@ -4,6 +4,7 @@
 // UWordPatterns.h), which stands for every wording it spells out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,7 +43,7 @@ public:
     // and the whole number of its position from 1 to 9). Rebuilds only when
     // a list changed since the last call.
     void Update(const TStringList& list, const TReader& read, const TStringList* places = nullptr);
-    bool Empty() const { return Keys.empty(); }
+    bool Empty() const { return !Kept; }
 
     // The keys found over the words of text (words end at the delimiters):
     // from the left, at each word the longest key that begins there (of two
@@ -63,18 +64,38 @@ public:
     static constexpr std::size_t MaxTableCharacters = std::size_t{1} << 20;
 
 private:
-    struct TKey {
-        int Value;
-        int Entry;
-        int Words;
+    // One entry kept: its key's parts, and for a key with no placeholder
+    // the reading of its one wording, known at once.
+    struct TForm {
+        int Entry = 0;
+        TWordPattern Pattern;
+        std::string Value;
+        bool Placeholders = false;
+        bool PlainKept = false;
+        int PlainValue = 0;
+    };
+    // A wording of an entry found at a word: how many words it takes, and
+    // the choices and spellings that make it, to rank it as the order of
+    // the wordings does.
+    struct TCandidate {
+        std::size_t Words;
+        int Form;
+        std::vector<int> Choices;
+        std::vector<int> Spellings;
         std::vector<TBound> Bound;
     };
+    class TWalk;
+
     std::uint64_t Built = ~std::uint64_t{0};
     std::uint64_t PlacesBuilt = ~std::uint64_t{0};
-    std::vector<TKey> Keys;
-    std::vector<std::vector<std::string>> KeyWords; // folded; &NUM for a numeral
-    // The keys by their first word, each list in list order: a phrase costs
-    // the keys that begin with its words, not a pass over the whole table.
+    TReader Read;
+    std::vector<TForm> Forms;
+    // The spellings of each kind of placeholder.
+    std::array<std::vector<TSpelling>, 4> Spelled;
+    // The entries by the words their wordings may begin with (&NUM for a
+    // numeral), each list in list order: a phrase costs the entries that
+    // may begin at its words, not a pass over the whole table, and no
+    // pattern is spelled out.
     std::unordered_map<std::string, std::vector<int>> ByFirstWord;
-    bool HasNumerals = false; // a key holds &NUM
+    bool Kept = false; // some wording is kept
 };

@@ -90,6 +90,9 @@ bool TForm1::ParseProblem() {
         }
     }
     betweenStages();
+    for (const std::string& note : GuardReadings()) {
+        ShowLine(note);
+    }
     PhraseVerdicts = JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
     return true;
 }

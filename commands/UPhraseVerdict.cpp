@@ -56,8 +56,11 @@ std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
         TPhraseVerdict& verdict = verdicts[i];
         const std::string left = Trim(rec.WorkText);
         const TEquationReview* equation = byRecord[i];
-        // Whatever record holds an equation, the search checks it.
-        if (equation != nullptr) {
+        // Whatever record holds an equation, the search checks it, unless
+        // the guard set its reading aside.
+        if (!rec.NotRead.empty()) {
+            verdict = {TPhraseKind::NotRead, rec.NotRead};
+        } else if (equation != nullptr) {
             if (!equation->Error.empty()) {
                 verdict = {TPhraseKind::PassedOver, equation->Error};
             } else if (equation->HoldsAlways) {

@@ -14,7 +14,8 @@ enum class TPhraseKind {
     DigitCount,  // states the digit count and names nothing
     Comment,     // a comment or a question; Note: "asks for the number" for a request
     PassedOver,  // a side cannot be evaluated; Note: the error text
-    NotRead,     // no equation came of it; Note: "no names" or "no equation"
+    NotRead,     // no equation came of it, or the guard set it aside; Note: "no names",
+                 // "no equation" or why the guard did
     SaysNothing, // holds for every number, or nothing is left; Note says which
 };
 

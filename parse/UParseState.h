@@ -91,6 +91,13 @@ public:
     // Optional: how a written puzzle words its opening and each kind of
     // clue, "kind.N=template" (see the puzzle writer).
     TStringList PuzzleClues;
+    // Optional: the words that open a condition ("if", "unless"); a clause
+    // they open is no fact (see GuardReadings).
+    TStringList Conditions;
+    // Whether a side where two numbers stand with only blanks between them
+    // leaves its phrase not read, as the Matching section says ("Sides=
+    // numbers apart not read"); without, the evaluator reads them as one.
+    bool NumbersApartNotRead = false;
 
     std::string ProblemText;
     int DigitCount = 0;
@@ -150,6 +157,16 @@ public:
     // table value, with the growth counted first.
     std::string ReplaceTableValue(int index, const std::string& text, const std::string& name,
                                   const std::string& value, const char* table);
+
+    // After the stages of every phrase: the readings that cannot be trusted
+    // are set aside, each record's NotRead saying why, so that the search
+    // takes no clause for something it does not say. A clause opened by a
+    // word of Conditions and read as a relation, with the relation it
+    // governs in the same sentence ("If the first digit is odd, the last is
+    // 0"); with NumbersApartNotRead, an equation with two numbers side by
+    // side ("1 5", where "1.5" lost its point). Returns the notes for the
+    // trace.
+    std::vector<std::string> GuardReadings();
 
     // Whether the record's phrase, its end marks aside, is one wording of the
     // Requests section as a whole (whole words, letter case ignored); the

@@ -121,6 +121,36 @@ bool ReadPlaceValue(std::string_view value, const std::vector<TBound>& bound,
     }
     return positions;
 }
+
+// Whether a word was struck between the numeral a match binds first (&NUM)
+// and the word of the key before it: "the sum of the first digit and 4"
+// leaves "first digit  4", which is no "digit 4". Only struck words leave
+// two blanks.
+bool NumeralAfterStruckWord(std::string_view text, const TWordTable::TMatch& m) {
+    int numeral = -1;
+    for (const TBound& b : m.Bound) {
+        if (b.Kind == TSlotKind::Num) {
+            numeral = b.Word;
+            break;
+        }
+    }
+    if (numeral < 1) {
+        return false;
+    }
+    const std::string_view matched = text.substr(m.Begin, m.End - m.Begin);
+    TWordScanner scanner(matched, WordDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    std::size_t lastEnd = 0;
+    for (int k = 0; scanner.Next(word, delimiter); ++k) {
+        const auto begin = static_cast<std::size_t>(word.data() - matched.data());
+        if (k == numeral) {
+            return matched.substr(lastEnd, begin - lastEnd).find("  ") != std::string_view::npos;
+        }
+        lastEnd = begin + word.size();
+    }
+    return false;
+}
 } // namespace
 
 std::string TParseState::ReplacePlaceNames(int index, std::string text) {
@@ -156,6 +186,9 @@ std::string TParseState::ReplacePlaceNames(int index, std::string text) {
     for (const TWordTable::TMatch& m : PlaceTable.Find(text, WordDelimiters, false)) {
         bool keep = false;
         if (!ReadPlaceValue(PlaceNames.ValueFromIndex(m.Entry), m.Bound, tokens, keep) || keep) {
+            continue;
+        }
+        if (!UnNeededOneBlank && NumeralAfterStruckWord(text, m)) {
             continue;
         }
         std::string names;

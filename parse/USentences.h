@@ -38,6 +38,10 @@ struct TSentenceRec {
     // What the stages did to the phrase, in the order they did it; filled by
     // every parse pass, whether or not the trace is shown.
     std::vector<TExplainEntry> Explain;
+    // Set after the stages when the reading the phrase got cannot be
+    // trusted (see TParseState::GuardReadings): why it is not read. The
+    // search takes no equation from such a phrase.
+    std::string NotRead;
 };
 
 // Whether the parse pass shows the phrase as a question and reads no more.

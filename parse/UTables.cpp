@@ -45,7 +45,12 @@ bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list
 //
 // "Symbols=apart" or "Symbols=in words" says whether arithmetic symbols
 // stand apart from what they touch (see TParseState::SymbolsApart).
-void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsApart) {
+//
+// "Sides=numbers apart not read" sets aside an equation with two numbers
+// side by side (see TParseState::NumbersApartNotRead); "Sides=numbers
+// joined" is the reading of a file without the entry.
+void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsApart,
+                  bool& numbersApartNotRead) {
     const std::string order = LowerCase(Trim(ini.ReadValue("Matching", "OpWords")));
     if (order == "longest first") {
         opWordsLongestFirst = true;
@@ -57,6 +62,12 @@ void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsA
         symbolsApart = true;
     } else if (symbols == "in words") {
         symbolsApart = false;
+    }
+    const std::string sides = LowerCase(Trim(ini.ReadValue("Matching", "Sides")));
+    if (sides == "numbers apart not read") {
+        numbersApartNotRead = true;
+    } else if (sides == "numbers joined") {
+        numbersApartNotRead = false;
     }
 }
 
@@ -103,7 +114,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     // Tables that declare how their OpWords take turns are newer than the
     // key buffer: their OpWords are read whole, so that no entry past it is
     // lost without a word.
-    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart);
+    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart, NumbersApartNotRead);
     MergeNameValues(ini, "OpWords", OpWords, false, OpWordsLongestFirst);
     ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false, true);
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false, true);
@@ -130,6 +141,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
         }
     }
     MergeNameValues(ini, "PuzzleClues", PuzzleClues, false, true);
+    ReadKeyList(ini, "Conditions", Conditions, false, true);
     if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("Pronouns"); !keys.empty()) {
         // Read by hand: a replacement may be empty, which strikes the words.
         Pronouns.Clear();

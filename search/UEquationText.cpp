@@ -64,6 +64,9 @@ std::optional<TEquationText> SplitEquation(const std::string& workText, int sent
 std::vector<TEquationText> CollectEquations(const std::vector<TSentenceRec>& sentences) {
     std::vector<TEquationText> equations;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (!sentences[i].NotRead.empty()) {
+            continue; // a reading the guard set aside
+        }
         if (std::optional<TEquationText> equation =
                 SplitEquation(sentences[i].WorkText, static_cast<int>(i) + 1)) {
             equations.push_back(std::move(*equation));

@@ -23,7 +23,8 @@ struct TEquationText {
 // left, where "<=", ">=" and "<>" are taken before "<", ">" and "=".
 std::optional<TEquationText> SplitEquation(const std::string& workText, int sentence);
 
-// The equations and relations of the records, in record order.
+// The equations and relations of the records, in record order; a record
+// the guard set aside (its NotRead set) gives none.
 std::vector<TEquationText> CollectEquations(const std::vector<TSentenceRec>& sentences);
 
 // The relation between two single-precision values, compared exactly.

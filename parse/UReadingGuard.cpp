@@ -1,0 +1,180 @@
+// The guard after the stages: readings that the stages made but that do
+// not say what the phrase says are set aside as "not read", so that a
+// misread ends as an honest "not read" and never as numbers that look
+// right. A condition cut from the clause it governs reads as two facts ("If
+// the first digit is odd, the last digit is 0" as "the first digit is odd"
+// and "the last digit is 0"); a decimal whose point the word scanner took
+// reads as one number of both parts ("1.5" as "1 5", which the evaluator
+// takes for 15).
+#include <cctype>
+#include <string_view>
+
+#include "parse/UParseState.h"
+#include "parse/UTextOps.h"
+
+namespace {
+// Whether the record's words came to a relation.
+bool HoldsRelation(const TSentenceRec& rec) {
+    return !rec.IsComment && rec.WorkText.find_first_of("=<>") != std::string::npos;
+}
+
+// Where a phrase ends inside its sentence: at a comma, or at a cut of the
+// clause breaks (the blank after its last word), as the pronouns take it.
+bool EndsInsideSentence(const TSentenceRec& rec) {
+    return !rec.RawText.empty() && (rec.RawText.back() == ',' || rec.RawText.back() == ' ');
+}
+
+// Whether the phrase was cut from the one before it by a clause break.
+bool CutByClauseBreak(const TSentenceRec& rec) {
+    for (const TExplainEntry& e : rec.Explain) {
+        if (e.Stage == "clause") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The words of text folded, split at blanks and the word delimiters.
+std::vector<std::string> PhraseWords(std::string_view text) {
+    std::vector<std::string> words;
+    TWordScanner scanner(text, SplitDelimiters);
+    std::string_view word;
+    char delimiter = ' ';
+    while (scanner.Next(word, delimiter)) {
+        words.push_back(LowerCase(word));
+    }
+    return words;
+}
+
+// The key of list whose words open the phrase, the longest first; empty
+// when none does.
+std::string OpeningKey(const TStringList& list, const std::vector<std::string>& words) {
+    std::string best;
+    std::size_t bestWords = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string key = Trim(list.Names(i).empty() ? list.Get(i) : list.Names(i));
+        const std::vector<std::string> keyWords = PhraseWords(key);
+        if (keyWords.empty() || keyWords.size() > words.size() || keyWords.size() <= bestWords) {
+            continue;
+        }
+        bool same = true;
+        for (std::size_t k = 0; k < keyWords.size() && same; ++k) {
+            same = keyWords[k] == words[k];
+        }
+        if (same) {
+            best = key;
+            bestWords = keyWords.size();
+        }
+    }
+    return best;
+}
+
+bool IsNumberToken(std::string_view token) {
+    if (token.empty()) {
+        return false;
+    }
+    for (const char c : token) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first two numbers of text that stand side by side with only blanks
+// between them ("1 5"), or empty.
+std::string NumbersSideBySide(std::string_view text) {
+    std::string_view previous;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
+        }
+        const std::size_t begin = at;
+        while (at < text.size() && text[at] != ' ') {
+            ++at;
+        }
+        const std::string_view token = text.substr(begin, at - begin);
+        if (token.empty()) {
+            break;
+        }
+        if (IsNumberToken(previous) && IsNumberToken(token)) {
+            return std::string(previous) + " " + std::string(token);
+        }
+        previous = token;
+    }
+    return {};
+}
+} // namespace
+
+std::vector<std::string> TParseState::GuardReadings() {
+    std::vector<std::string> notes;
+    const auto setAside = [&](std::size_t i, const std::string& key, const std::string& why) {
+        TSentenceRec& rec = Sentences[i];
+        if (!rec.NotRead.empty()) {
+            return;
+        }
+        rec.NotRead = why;
+        rec.Explain.push_back({"guard", key, why});
+        notes.push_back("Sentence #" + std::to_string(i + 1) + " not read: " + why);
+    };
+    const std::size_t count = Sentences.size();
+    for (std::size_t i = 0; i < count && !Conditions.Empty(); ++i) {
+        const TSentenceRec& rec = Sentences[i];
+        if (!HoldsRelation(rec) || !rec.NotRead.empty()) {
+            continue;
+        }
+        const std::string key = OpeningKey(Conditions, PhraseWords(rec.RawText));
+        if (key.empty()) {
+            continue;
+        }
+        // The clauses it governs: those after it up to the end of the
+        // sentence, or, when it ends the sentence, the one before it.
+        std::vector<std::size_t> governed;
+        if (EndsInsideSentence(rec)) {
+            for (std::size_t k = i + 1; k < count && !Sentences[k].IsComment; ++k) {
+                if (k > i + 1 && !CutByClauseBreak(Sentences[k])) {
+                    break;
+                }
+                governed.push_back(k);
+                if (!EndsInsideSentence(Sentences[k])) {
+                    break;
+                }
+            }
+        } else if (i > 0 && Sentences[i - 1].RawText.ends_with(",")) {
+            for (std::size_t k = i; k-- > 0;) {
+                governed.push_back(k);
+                if (!CutByClauseBreak(Sentences[k])) {
+                    break;
+                }
+            }
+        }
+        bool governsRelation = false;
+        for (const std::size_t k : governed) {
+            governsRelation = governsRelation || HoldsRelation(Sentences[k]);
+        }
+        // "If the tens digit is 3, what is the number?": a premise.
+        if (!governsRelation) {
+            continue;
+        }
+        const std::string quoted = "\"" + key + "\"";
+        setAside(i, key, "a condition (" + quoted + "), not a fact");
+        for (const std::size_t k : governed) {
+            setAside(k, key,
+                     "holds only on the condition of sentence #" + std::to_string(i + 1));
+        }
+    }
+    for (std::size_t i = 0; i < count && NumbersApartNotRead; ++i) {
+        const TSentenceRec& rec = Sentences[i];
+        if (!HoldsRelation(rec) || !rec.NotRead.empty()) {
+            continue;
+        }
+        const std::string pair = NumbersSideBySide(rec.WorkText);
+        if (!pair.empty()) {
+            setAside(i, pair,
+                     "two numbers side by side (\"" + pair +
+                         "\"): a point or an operator was lost between them");
+        }
+    }
+    return notes;
+}

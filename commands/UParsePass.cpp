@@ -87,6 +87,13 @@ bool TForm1::ParseProblem() {
         }
         if (IsRequest(index)) {
             PhraseStages.back() = TPhraseStage::Request;
+            // A phrase that only asks for the number or introduces it says
+            // nothing of the digits, whatever the builder made of its words
+            // ("I am a number" left as "the number is").
+            if (Contains(Sentences[i].WorkText, "=")) {
+                Sentences[i].WorkText.clear();
+                Sentences[i].Words.Clear();
+            }
         }
     }
     betweenStages();

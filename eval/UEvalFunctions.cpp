@@ -5,6 +5,7 @@
 #include "eval/UEvalArith.h"
 #include "eval/UPrimeTable.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -38,6 +39,7 @@ const TFunctionInfo Functions[] = {
     {TFunction::Prime, "prime", 1, false},
     {TFunction::Square, "square", 1, false},
     {TFunction::Palin, "palin", 1, true},
+    {TFunction::SameDigits, "samedigits", 2, false},
 };
 
 char LowerAscii(char c) {
@@ -171,6 +173,27 @@ bool IsSquareValue(float x) {
     return root * root == n;
 }
 
+// Whether x and y are whole numbers from 0 to 2^24 written with the same
+// digits, each as often: one is the other's digits in some order. Past 2^24
+// a binary32 value may be a rounded one whose digits say nothing, so the
+// answer there is no.
+bool SameDigitsValue(float x, float y) {
+    const auto counted = [](float v, std::array<int, 10>& counts) {
+        if (!IsWhole(v) || v < 0.0f || v > 16777216.0f) {
+            return false;
+        }
+        auto n = static_cast<std::uint32_t>(v);
+        do {
+            ++counts[n % 10];
+            n /= 10;
+        } while (n != 0);
+        return true;
+    };
+    std::array<int, 10> a{};
+    std::array<int, 10> b{};
+    return counted(x, a) && counted(y, b) && a == b;
+}
+
 } // namespace
 
 const TFunctionInfo* FindFunction(std::string_view name) {
@@ -298,6 +321,8 @@ float CallFunction(TFunction function, const float* args, std::size_t count) {
             }
         }
         return 1.0f;
+    case TFunction::SameDigits:
+        return Truth(SameDigitsValue(args[0], args[1]));
     case TFunction::None:
         break;
     }

@@ -34,7 +34,8 @@ enum class TFunction : std::uint8_t {
     DivBy,
     Prime,
     Square,
-    Palin
+    Palin,
+    SameDigits
 };
 
 struct TFunctionInfo {

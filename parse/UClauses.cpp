@@ -116,8 +116,16 @@ TStringList WithoutBar(const TStringList& list) {
 }
 } // namespace
 
-TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs)
+TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs,
+                               const TStringList& pairs)
     : Breaks(WithoutBar(breaks)) {
+    for (int i = 0; i < pairs.Count(); ++i) {
+        const std::vector<std::string> words = FoldedWords(pairs[i]);
+        const auto bar = std::find(words.begin(), words.end(), "|");
+        if (bar != words.begin() && bar != words.end() && bar + 2 == words.end()) {
+            Pairs.push_back({std::vector<std::string>(words.begin(), bar), *(bar + 1)});
+        }
+    }
     for (int i = 0; i < breaks.Count(); ++i) {
         const std::vector<std::string> words = FoldedWords(breaks[i]);
         const auto bar = std::find(words.begin(), words.end(), "|");
@@ -130,6 +138,49 @@ TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& ver
     if (!Empty()) {
         Verbs = TWordRuns(verbs);
     }
+}
+
+bool TClauseBreaker::ClosesPair(const std::vector<std::string_view>& words,
+                                const std::vector<std::string>& folded, std::size_t verb,
+                                std::size_t at) const {
+    // A comma after a word: the clause of the verb ended there.
+    const auto commaAfter = [&](std::size_t i) {
+        const std::string_view w = words[i];
+        return !w.empty() && w.data()[w.size()] == ',';
+    };
+    for (const TPair& pair : Pairs) {
+        if (folded[at] != pair.Closer) {
+            continue;
+        }
+        // The last opener after a comma that ended the verb's clause, and no
+        // closer of its own after it. An opener right after the verb is the
+        // verb's object ("is the sum of the first two digits"), which may end
+        // before the closer begins a clause of its own.
+        bool open = false;
+        bool afterComma = false;
+        for (std::size_t i = verb; i < at; ++i) {
+            if (i > verb && folded[i] == pair.Closer) {
+                open = false;
+            }
+            if (i == verb) {
+                afterComma = commaAfter(i);
+                continue;
+            }
+            bool opener = i + pair.Opener.size() <= at;
+            for (std::size_t w = 0; opener && w < pair.Opener.size(); ++w) {
+                opener = folded[i + w] == pair.Opener[w];
+            }
+            if (opener && afterComma) {
+                open = true;
+                i += pair.Opener.size() - 1;
+            }
+            afterComma = afterComma || commaAfter(i);
+        }
+        if (open) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<TClauseBreaker::TCut>
@@ -158,6 +209,9 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
         std::size_t bestWords = 0;
         std::size_t at = 0;
         for (std::size_t i = verbs[k] + 1; i < verbs[k + 1]; ++i) {
+            if (!Pairs.empty() && ClosesPair(words, folded, verbs[k], i)) {
+                continue;
+            }
             const TWordRuns::TEntry* entry = Breaks.MatchAt(folded, i);
             if (entry != nullptr && entry->Words.size() > bestWords) {
                 best = &entry->Text;

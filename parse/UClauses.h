@@ -56,7 +56,13 @@ std::vector<std::string> FoldedWords(std::string_view text);
 // which is odd" is not.
 class TClauseBreaker {
 public:
-    TClauseBreaker(const TStringList& breaks, const TStringList& verbs);
+    // pairs: ClausePairs entries "opener | closer" ("sum of | and"): a cut
+    // before the closer is no cut where the opener begins a clause after the
+    // verb before it (after a comma), with no closer between ("if the digits
+    // are swapped, the sum of the new number and the old one is 888" stays
+    // one clause).
+    TClauseBreaker(const TStringList& breaks, const TStringList& verbs,
+                   const TStringList& pairs = TStringList());
 
     bool Empty() const { return Breaks.Empty() && After.empty(); }
 
@@ -74,9 +80,19 @@ private:
         std::vector<std::string> Words;  // folded, from the cut on
         std::string Text;
     };
+    struct TPair {
+        std::vector<std::string> Opener; // folded
+        std::string Closer;              // folded, one word
+    };
+    // Whether the cut at word `at`, after the verb at word `verb`, closes a
+    // pair opened after that verb's clause ended at a comma.
+    bool ClosesPair(const std::vector<std::string_view>& words,
+                    const std::vector<std::string>& folded, std::size_t verb, std::size_t at) const;
+
     TWordRuns Breaks;
     std::vector<TAfterWords> After;
     TWordRuns Verbs;
+    std::vector<TPair> Pairs;
 };
 
 // A phrase-ending mark that stands inside one clause ("the digits 1, 2 and

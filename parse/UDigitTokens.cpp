@@ -19,9 +19,14 @@ constexpr std::string_view EachToken = "&EACH{";
 constexpr std::string_view FirstDigitsToken = "&FIRSTDIGITS(";
 constexpr std::string_view LastDigitsToken = "&LASTDIGITS(";
 constexpr std::string_view SwapToken = "&SWAP(";
-constexpr std::array<std::string_view, 7> Tokens = {DigitsToken, NumberToken,      ReversedToken,
-                                                    EachToken,   FirstDigitsToken, LastDigitsToken,
-                                                    SwapToken};
+constexpr std::string_view TermToken = "&TERM{";
+constexpr std::string_view KeepToken = "&KEEP{";
+constexpr std::string_view KeptToken = "&KEPT";
+constexpr std::string_view FirstToEndToken = "&FIRSTTOEND";
+constexpr std::string_view LastToFrontToken = "&LASTTOFRONT";
+constexpr std::array<std::string_view, 12> Tokens = {
+    DigitsToken, NumberToken, ReversedToken,   EachToken,        FirstDigitsToken, LastDigitsToken,
+    SwapToken,   TermToken,   FirstToEndToken, LastToFrontToken, KeepToken,        KeptToken};
 
 bool TokenAt(std::string_view text, std::size_t at) {
     for (std::string_view token : Tokens) {
@@ -100,6 +105,15 @@ std::size_t Closing(std::string_view text, std::size_t from, char open, char clo
 
 bool TEquationBuilder::BringsTokens(const std::string& value) {
     for (std::string_view token : Tokens) {
+        if (value.find(token) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TEquationBuilder::NeedsDigits(const std::string& value) {
+    for (std::string_view token : {TermToken, KeepToken, KeptToken}) {
         if (value.find(token) != std::string::npos) {
             return true;
         }
@@ -233,8 +247,9 @@ using TSlotStreams = std::array<TSlotStream, Kinds.size()>;
 // for gives its value up.
 class TTokenExpander {
 public:
-    TTokenExpander(TParseState& state, int index, std::vector<TExplainEntry>& explained)
-        : State(state), Index(index), Explained(explained), Digits(state.DigitCount) {}
+    TTokenExpander(TParseState& state, int index, std::vector<TExplainEntry>& explained,
+                   std::string& kept)
+        : State(state), Index(index), Explained(explained), Digits(state.DigitCount), Kept(kept) {}
 
     std::string Expand(std::string_view text, TSlotStreams& streams, bool top) {
         std::string out;
@@ -259,7 +274,12 @@ public:
             }
             State.AddTableGrowth(Index, end - at, expansion.size(), "OpWords");
             if (top && expansion != text.substr(at, end - at)) {
-                Explained.push_back({"token", std::string(text.substr(at, end - at)), expansion});
+                const std::string_view token = text.substr(at);
+                const bool term = token.starts_with(TermToken) || token.starts_with(KeptToken);
+                Explained.push_back({"token", std::string(text.substr(at, end - at)),
+                                     token.starts_with(KeepToken) ? "kept: " + Kept
+                                     : term ? expansion + " standing for " + LastTerm
+                                            : expansion});
             }
             out += expansion;
             at = end;
@@ -304,6 +324,39 @@ private:
         if (rest.starts_with(ReversedToken)) {
             end = at + ReversedToken.size();
             return "#num(" + Names(Digits, 1, -1) + ")";
+        }
+        if (rest.starts_with(FirstToEndToken)) {
+            end = at + FirstToEndToken.size();
+            return "#num(" + (Digits > 1 ? Names(2, Digits, 1) + ", " : "") + Names(1, 1, 1) + ")";
+        }
+        if (rest.starts_with(LastToFrontToken)) {
+            end = at + LastToFrontToken.size();
+            return "#num(" + Names(Digits, Digits, 1) +
+                   (Digits > 1 ? ", " + Names(1, Digits - 1, 1) : "") + ")";
+        }
+        const bool keep = rest.starts_with(KeepToken);
+        if (keep || rest.starts_with(TermToken)) {
+            const std::size_t open = at + (keep ? KeepToken : TermToken).size();
+            const std::size_t close = Closing(text, open, '{', '}');
+            if (close == std::string_view::npos) {
+                return {};
+            }
+            end = close;
+            if (!keep) {
+                return Term(text.substr(open, close - 1 - open), streams);
+            }
+            // Kept for the words that name it later in the phrase ("the new
+            // number"); the text loses the term and its name placeholder.
+            Term(text.substr(open, close - 1 - open), streams);
+            streams[1].Out->pop_back();
+            Kept = LastTerm;
+            return {};
+        }
+        if (rest.starts_with(KeptToken) && !Kept.empty()) {
+            end = at + KeptToken.size();
+            LastTerm = Kept;
+            streams[1].Out->push_back(Kept);
+            return "&V";
         }
         if (rest.starts_with(EachToken)) {
             const std::size_t close = Closing(text, at + EachToken.size(), '{', '}');
@@ -392,6 +445,33 @@ private:
         return number + ")";
     }
 
+    // A term: the template, its tokens expanded and its placeholders given
+    // their values, becomes one name placeholder whose value it is, so that
+    // the entries after it read the whole number (or the number the template
+    // forms) wherever they read a digit.
+    std::string Term(std::string_view body, TSlotStreams& streams) {
+        std::array<std::vector<std::string>, Kinds.size()> values;
+        TSlotStreams bodyStreams;
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
+            bodyStreams[k] = {streams[k].Source, streams[k].Next, &values[k]};
+        }
+        const std::string expanded = Expand(body, bodyStreams, false);
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
+            streams[k].Next = bodyStreams[k].Next;
+        }
+        std::array<TValueSlots, Kinds.size()> slots;
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
+            slots[k].Assign(std::move(values[k]));
+        }
+        // In the order the values are put back at the end of the build.
+        std::string term = RestoreValues(expanded, 'N', true, slots[0]);
+        term = RestoreValues(term, 'V', false, slots[1]);
+        term = RestoreValues(term, 'D', true, slots[2]);
+        LastTerm = Trim(term);
+        streams[1].Out->push_back(LastTerm);
+        return "&V";
+    }
+
     static std::string PassedThrough(std::string_view text, TSlotStreams& streams) {
         for (std::size_t at = 0; at < text.size(); ++at) {
             if (const std::size_t k = KindAt(text, at); k < Kinds.size()) {
@@ -430,6 +510,8 @@ private:
     const int Index;
     std::vector<TExplainEntry>& Explained;
     const int Digits;
+    std::string LastTerm; // the value of the term expanded last, for the explanation
+    std::string& Kept;    // the phrase's kept term, empty while none is
 };
 } // namespace
 
@@ -454,7 +536,7 @@ void TEquationBuilder::ExpandDigitTokens() {
         sources[k] = SlotsOf(Kinds[k]).Values();
         streams[k] = {&sources[k], 0, &outs[k]};
     }
-    Text = TTokenExpander(State, Index, Explained).Expand(Text, streams, true);
+    Text = TTokenExpander(State, Index, Explained, KeptTerm).Expand(Text, streams, true);
     for (std::size_t k = 0; k < Kinds.size(); ++k) {
         // Values beyond the placeholders stay behind them, for the
         // placeholders that later entries may bring in.

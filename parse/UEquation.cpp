@@ -99,9 +99,16 @@ void TEquationBuilder::ApplyLongestFirst() {
         if (acted[static_cast<std::size_t>(id)] != 0 || !occurs(id)) {
             return;
         }
-        for (const int longer : keys.Longer(id)) {
-            if (acted[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
-                self(self, longer, id);
+        // A longer entry's act may bring about another longer key that was
+        // passed over, so the longer keys are looked at again after each.
+        for (bool again = true; again;) {
+            again = false;
+            for (const int longer : keys.Longer(id)) {
+                if (acted[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
+                    self(self, longer, id);
+                    again = true;
+                    break;
+                }
             }
         }
         if (acted[static_cast<std::size_t>(id)] == 0 && occurs(id)) {
@@ -120,6 +127,13 @@ void TEquationBuilder::ApplyLongestFirst() {
 }
 
 void TEquationBuilder::ActOn(const std::string& name, const std::string& value) {
+    if (!DigitsKnown() && NeedsDigits(value)) {
+        // A term or kept number is the number of this problem, which has no
+        // digits yet: the words stay as they are, as they did before such
+        // entries.
+        Explained.push_back({"waits", name, "no phrase has stated the number of digits"});
+        return;
+    }
     Explained.push_back({"opwords", name, value});
     State.ActingEntry = "OpWords entry \"" + ShownQuote(name) + "\"";
     ApplyOpWord(name, value);

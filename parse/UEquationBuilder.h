@@ -47,10 +47,14 @@ private:
     std::string AllNamesJoined(const char* joint) const;
 
     // The tokens over the digits ("&DIGITS", "&NUMBER", "&REVERSED",
-    // "&EACH{...}", "&FIRSTDIGITS(k)", "&LASTDIGITS(k)", "&SWAP(a, b)"), which only an
-    // OpWords value brings in, and numbered placeholders ("&V1" ... "&V9",
-    // likewise "&N" and "&D"), which only a value holds.
+    // "&EACH{...}", "&FIRSTDIGITS(k)", "&LASTDIGITS(k)", "&SWAP(a, b)",
+    // "&FIRSTTOEND", "&LASTTOFRONT", "&TERM{...}", "&KEEP{...}", "&KEPT"),
+    // which only an OpWords value brings in, and numbered placeholders ("&V1"
+    // ... "&V9", likewise "&N" and "&D"), which only a value holds.
     static bool BringsTokens(const std::string& value);
+    // Whether the value brings a term or a kept number ("&TERM{", "&KEEP{",
+    // "&KEPT"), which stands for words only once the digits are known.
+    static bool NeedsDigits(const std::string& value);
     static bool HasNumberedPlaceholders(const std::string& value);
     std::string ReplaceNumbered(const std::string& name, const std::string& value);
     void ExpandDigitTokens();
@@ -76,6 +80,9 @@ private:
     TValueSlots NameValues;
     TValueSlots DenominatorValues;
     char PendingOp = ' ';
+    // The term an "&KEEP{...}" kept for the "&KEPT" after it ("if the digits
+    // are reversed, the sum of the new number and the number is ...").
+    std::string KeptTerm;
 
 public:
     // The OpWords entries and tokens that acted on the phrase, in order.

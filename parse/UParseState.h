@@ -65,6 +65,7 @@ public:
     // TClauseJoiner)
     TStringList ClauseBreaks;
     TStringList ClauseVerbs;
+    TStringList ClausePairs;
     TStringList ClauseJoins;
     // ... and the layout that ends a phrase, the list markers, and the
     // openings of questions that hold clauses (see TLayout, TQuestionReader)

@@ -461,7 +461,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     if (const TClauseJoiner joiner(ClauseJoins); !joiner.Empty()) {
         spans = JoinClauses(ProblemText, spans, joiner);
     }
-    if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs); !breaker.Empty()) {
+    if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs, ClausePairs); !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker);
     }
     if (const TQuestionReader reader(Questions, ClauseVerbs); !reader.Empty()) {

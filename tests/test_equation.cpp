@@ -419,6 +419,31 @@ const TCase TokenCases[] = {
      {"&V twin=&V1 &V2 +"},
      "AA + 7 ",
      {}},
+    {"&TERM: the number read as a name by the entries after it",
+     {"number", "is", "3", "more", "than", "AA"},
+     {"number=&TERM{&NUMBER}", "&V is &N more than &V=&V = &V + &N"},
+     "#num(AA,BB,CC,DD,EE,FF) = AA + 3 ",
+     {}},
+    {"&TERM binds the placeholders of its template and stands for one name",
+     {"AA", "BB", "together", "is", "CC", "half"},
+     {"&V &V together=&TERM{#num(&V, &V)}", "&V is &V &D=&V = &V &D"},
+     "#num(AA,BB) = CC /2 ",
+     {}},
+    {"&KEEP keeps a term for the &KEPT that names it later",
+     {"BB", "CC", "swapped", "sum", "new", "AA"},
+     {"&V &V swapped=&KEEP{&SWAP(&V, &V)}", "new=&KEPT", "sum &V &V=( &V + &V )"},
+     "( #num(AA,CC,BB,DD,EE,FF) + AA ) ",
+     {}},
+    {"&KEPT with nothing kept is left as written",
+     {"new", "is", "5"},
+     {"new=&KEPT"},
+     "&KEPT is 5 ",
+     {}},
+    {"&FIRSTTOEND and &LASTTOFRONT move a digit round",
+     {"moved"},
+     {"moved=&FIRSTTOEND = &LASTTOFRONT"},
+     "#num(BB,CC,DD,EE,FF,AA) = #num(FF,AA,BB,CC,DD,EE) ",
+     {}},
     {"a token the value did not bring in is no token",
      {"AA", "is", "&NUMBER", "x"},
      {"&V is=&V ="},
@@ -451,6 +476,22 @@ TEST(BuildEquation, TokensFollowTheDigitCount) {
     }
     EXPECT_EQ(nine.Build({"reversed"}).WorkText, "#num(II,HH,GG,FF,EE,DD,CC,BB,AA) ");
     EXPECT_EQ(nine.Build({"final", "9"}).WorkText, "AA,BB,CC,DD,EE,FF,GG,HH,II ");
+}
+
+// A term is the number of this problem: before any phrase states the digit
+// count its entry does not act, and the phrase keeps its words, as it did
+// before such entries.
+TEST(BuildEquation, TermsWaitForTheDigitCount) {
+    for (const char* entry : {"number=&TERM{&NUMBER}", "number=&KEEP{&REVERSED}", "number=&KEPT"}) {
+        SCOPED_TRACE(entry);
+        TBuilder b({entry, "&V is=&V ="}, 0);
+        const TSentenceRec& rec = b.Build({"number", "is", "5"});
+        EXPECT_EQ(rec.WorkText, "number is 5 ");
+        ASSERT_EQ(rec.Explain.size(), 1u);
+        EXPECT_EQ(rec.Explain[0].Stage, "waits");
+    }
+    TBuilder three({"number=&TERM{&NUMBER}", "&V is=&V ="}, 3);
+    EXPECT_EQ(three.Build({"number", "is", "5"}).WorkText, "#num(AA,BB,CC) = 5 ");
 }
 
 TEST(BuildEquation, TokenFaultsEndTheCommand) {
@@ -565,6 +606,11 @@ const struct TOrderCase {
      {"equals=is", "&V is=&V =", "&V is &V=&V = &V"},
      "AA = BB ",
      "AA = BB "},
+    {"a longer key that another longer one brings about acts before the shorter",
+     {"a", "x"},
+     {"x=short", "a x=b x y", "b x y=done"},
+     "a short ",
+     "done "},
     {"every &SUMALL of a value, where the older rule took the first only",
      {"sum", "all", "twice", "is", "10"},
      {"sum all twice is &N=&SUMALL + &SUMALL = &N"},

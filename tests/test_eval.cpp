@@ -704,6 +704,17 @@ TEST(EvalFunctions, ValuesInSinglePrecision) {
         {"#palin(1,2,2,1)", 1.0f},
         {"#palin(1,2)", 0.0f},
         {"#palin(AA)", 1.0f},
+        // The same digits, each as often, in any order.
+        {"#samedigits(142857*3,142857)", 1.0f},
+        {"#samedigits(#num(AA,BB,CC),543)", 1.0f},
+        {"#samedigits(1223,3221)", 1.0f},
+        {"#samedigits(1223,1233)", 0.0f}, // the same set, not as often
+        {"#samedigits(102,12)", 0.0f},
+        {"#samedigits(0,0)", 1.0f},
+        {"#samedigits(12.5,125)", 0.0f},
+        {"#samedigits(0-12,12)", 0.0f},
+        {"#samedigits(16777216,61777216)", 0.0f}, // past 2^24 no value is sure
+        {"#samedigits(16777216,16777216)", 1.0f},
         // The number from its digits: exact, then rounded once.
         {"#num(AA,BB,CC)", 345.0f},
         {"#num(0,0,7)", 7.0f},
@@ -866,7 +877,7 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
     const std::vector<std::string> names = {
         "mod", "lt",     "gt",     "le",  "ge",    "eq",    "ne",      "not",      "all",
         "any", "none",   "count",  "sum", "min",   "max",   "alldiff", "distinct", "inc",
-        "dec", "nondec", "noninc", "num", "divby", "prime", "square",  "palin"};
+        "dec", "nondec", "noninc", "num", "divby", "prime", "square",  "palin",    "samedigits"};
     const std::vector<std::string> operands = {"AA", "BB", "CC", "A",   "B",    "C",
                                                "0",  "1",  "7",  "0.5", "3e38", "Q"};
     std::function<std::string(int)> generate = [&](int depth) -> std::string {

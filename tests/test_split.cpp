@@ -253,6 +253,42 @@ TEST(SplitSentences, ClauseTablesCutAPhraseWhereASecondClauseBegins) {
     }
 }
 
+// "sum of ... and ..." opened after a comma is one clause with its "and";
+// right after the verb it is the verb's object, which the "and" may follow
+// with a clause of its own.
+TEST(SplitSentences, ClausePairsKeepTheAndOfASumOpenedAfterAComma) {
+    const std::string tables = std::string(ClauseTables) + "swapped,=\n";
+    const std::string withPairs = tables + "[ClausePairs]\nsum of | and=\nbetween | and=\n";
+    const struct {
+        const char* Line;
+        TLines WithPairs;
+        TLines Without;
+    } cases[] = {
+        {"if the digits are swapped, the sum of the new number and the old one is 9.",
+         {"if the digits are swapped,the sum of the new number and the old one is 9."},
+         {"if the digits are swapped,the sum of the new number ", "and the old one is 9."}},
+        {"the middle digit is the sum of the first two digits and the last digit is 5.",
+         {"the middle digit is the sum of the first two digits ", "and the last digit is 5."},
+         {"the middle digit is the sum of the first two digits ", "and the last digit is 5."}},
+        {"if the digits are swapped, the sum of the first and the second and the third is 2.",
+         {"if the digits are swapped,the sum of the first and the second ", "and the third is 2."},
+         {"if the digits are swapped,the sum of the first ", "and the second and the third is 2."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        for (const bool pairs : {true, false}) {
+            TParseState state;
+            state.LoadTablesContent(pairs ? withPairs : tables);
+            state.SplitSentences({c.Line});
+            TLines raw;
+            for (const TSentenceRec& rec : state.Sentences) {
+                raw.push_back(rec.RawText);
+            }
+            EXPECT_EQ(raw, pairs ? c.WithPairs : c.Without) << (pairs ? "with pairs" : "without");
+        }
+    }
+}
+
 TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
     const TLines lines = {"the first digit is 3 and the second digit is 4."};
     for (const char* tables : {"[ClauseBreaks]\nand=\n", "[ClauseVerbs]\nis=\n", ""}) {

@@ -40,6 +40,8 @@ bool TForm1::ParseProblem() {
         ShowLine(note);
     for (const std::string& note : ReadDigitLetters())
         ShowLine(note);
+    for (const std::string& note : ReadCodeClues())
+        ShowLine(note);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);
         current = i;
@@ -60,6 +62,18 @@ bool TForm1::ParseProblem() {
         PhraseStages.push_back(TPhraseStage::NoNames);
         ActingEntry.clear();
         try {
+            if (IsCodeClue(Sentences[i])) {
+                // A lock-code clue is read whole, by the words of its own table.
+                ShowSentence(index, "After removing unneeded words, etc.", false);
+                if (BuildCodeClue(index)) {
+                    PhraseStages.back() = TPhraseStage::Built;
+                    ShowSentence(index, "After operations inserted, (hopefully an equation!)",
+                                 false);
+                } else {
+                    ShowLine("Sentence ignored - No names");
+                }
+                continue;
+            }
             CleanSentence(index);
             betweenStages();
             ShowSentence(index, "After removing unneeded words, etc.", false);

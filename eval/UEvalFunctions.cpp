@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,8 @@ const TFunctionInfo Functions[] = {
     {TFunction::Square, "square", 1, false},
     {TFunction::Palin, "palin", 1, true},
     {TFunction::SameDigits, "samedigits", 2, false},
+    {TFunction::Placed, "placed", 2, true},
+    {TFunction::Misplaced, "misplaced", 2, true},
 };
 
 char LowerAscii(char c) {
@@ -194,6 +197,54 @@ bool SameDigitsValue(float x, float y) {
     return counted(x, a) && counted(y, b) && a == b;
 }
 
+// Whether a function compares two halves of its arguments.
+bool TakesTwoHalves(TFunction function) {
+    return function == TFunction::Placed || function == TFunction::Misplaced;
+}
+
+// Of the first half (the number's digits) and the second (the code's), how many
+// stand in their place, and how many values the halves share in all, each
+// value as often as both hold it.
+float PlacedOrMisplaced(TFunction function, const float* args, std::size_t count) {
+    const std::size_t half = count / 2;
+    const float* digits = args;
+    const float* code = args + half;
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < half; ++i) {
+        placed += digits[i] == code[i];
+    }
+    if (function == TFunction::Placed) {
+        return static_cast<float>(placed);
+    }
+    // Each value of the code takes one equal digit not taken yet; a pairing
+    // of the places that match is among the largest, so the shared count
+    // less those places is what is right but out of place.
+    std::array<bool, 64> room{};
+    std::vector<bool> more; // only for a list no expression can hold
+    if (half > room.size()) {
+        more.assign(half, false);
+    }
+    const auto isTaken = [&](std::size_t i) { return more.empty() ? room[i] : more[i]; };
+    const auto take = [&](std::size_t i) {
+        if (more.empty()) {
+            room[i] = true;
+        } else {
+            more[i] = true;
+        }
+    };
+    std::size_t shared = 0;
+    for (std::size_t j = 0; j < half; ++j) {
+        for (std::size_t i = 0; i < half; ++i) {
+            if (!isTaken(i) && digits[i] == code[j]) {
+                take(i);
+                ++shared;
+                break;
+            }
+        }
+    }
+    return static_cast<float>(shared - placed);
+}
+
 } // namespace
 
 const TFunctionInfo* FindFunction(std::string_view name) {
@@ -215,6 +266,9 @@ const TFunctionInfo* FindFunction(std::string_view name) {
 
 std::string ArgumentCountError(const TFunctionInfo& info, const std::string& written,
                                std::size_t count) {
+    if (TakesTwoHalves(info.Function) && count >= info.Arguments && count % 2 != 0) {
+        return "Function " + written + " needs an even number of arguments";
+    }
     if (info.AtLeast ? count >= info.Arguments : count == info.Arguments) {
         return {};
     }
@@ -323,6 +377,9 @@ float CallFunction(TFunction function, const float* args, std::size_t count) {
         return 1.0f;
     case TFunction::SameDigits:
         return Truth(SameDigitsValue(args[0], args[1]));
+    case TFunction::Placed:
+    case TFunction::Misplaced:
+        return PlacedOrMisplaced(function, args, count);
     case TFunction::None:
         break;
     }

@@ -35,7 +35,9 @@ enum class TFunction : std::uint8_t {
     Prime,
     Square,
     Palin,
-    SameDigits
+    SameDigits,
+    Placed,
+    Misplaced
 };
 
 struct TFunctionInfo {
@@ -47,6 +49,11 @@ struct TFunctionInfo {
 
 // The function of that name (ASCII letters, case ignored), or nullptr.
 const TFunctionInfo* FindFunction(std::string_view name);
+
+// #placed and #misplaced compare two lists of equal length, the digits of the
+// number and those of a guessed code: how many stand in the same place, and
+// how many more the two lists share but in other places, each value counted
+// as often as both lists hold it (the count of a code-breaking game).
 
 // The rejection of a call to written (the name as the expression holds it, with
 // its "#") with the wrong number of arguments; empty when count is accepted.

@@ -289,6 +289,28 @@ TValueRange PalinRange(const TValueRange* args, std::size_t count) {
     return Truths(!surely, true);
 }
 
+// #placed counts the places whose two values surely agree, and at most those
+// that may; #misplaced is a count from 0 to the length of a half.
+TValueRange PlacedRange(TFunction function, const TValueRange* args, std::size_t count) {
+    const std::size_t half = count / 2;
+    if (function == TFunction::Misplaced) {
+        return TValueRange::Between(0.0f, static_cast<float>(half), true);
+    }
+    std::size_t surely = 0;
+    std::size_t maybe = 0;
+    for (std::size_t i = 0; i < half; ++i) {
+        const TValueRange& a = args[i];
+        const TValueRange& b = args[half + i];
+        if (a.IsPoint() && b.IsPoint() && a.Lo == b.Lo) {
+            ++surely;
+        } else if (!Disjoint(a, b)) {
+            ++maybe;
+        }
+    }
+    return TValueRange::Between(static_cast<float>(surely), static_cast<float>(surely + maybe),
+                                true);
+}
+
 // Which remainders modulo 10^k (k = 1 to 4) a square can leave.
 const std::bitset<10000>& SquareTails(int k) {
     static const std::array<std::bitset<10000>, 5> tails = [] {
@@ -400,6 +422,9 @@ TValueRange CallRange(TFunction function, const TValueRange* args, std::size_t c
         return PalinRange(args, count);
     case TFunction::SameDigits:
         return Either;
+    case TFunction::Placed:
+    case TFunction::Misplaced:
+        return PlacedRange(function, args, count);
     case TFunction::None:
         break;
     }

@@ -351,6 +351,8 @@ std::string TEquationBuilder::ValuesPutBack() const {
 
 namespace {
 
+} // namespace
+
 // A comma ends a word, so the word list of an equation loses the commas
 // between the arguments of a call such as "#divby(3, AA, BB)" and the trace
 // would show "#divby(3 AA BB)". The equation text keeps them; this puts each
@@ -388,8 +390,6 @@ void KeepCallCommas(TSentenceRec& rec) {
         }
     }
 }
-
-} // namespace
 
 void TParseState::BuildEquation(int index) {
     TEquationBuilder builder(*this, index);

@@ -89,6 +89,9 @@ public:
     // names no digit (wording=question, "find the number=question"); see
     // IsRequest.
     TStringList Requests;
+    // Optional: the words of lock-code clues ("Code 291: one digit is right
+    // and in its place"), each "words=role" (see TCodeClueReader).
+    TStringList CodeClues;
     // Optional: how a written puzzle words its opening and each kind of
     // clue, "kind.N=template" (see the puzzle writer).
     TStringList PuzzleClues;
@@ -142,6 +145,14 @@ public:
     std::vector<std::string> ReadDigitLetters();
     std::string LetterForm;
     std::string LetterNumberWords;
+    // With a CodeClues section: a problem that states no count takes the
+    // length of its codes, when they all have one. Returns the notes for the
+    // trace.
+    std::vector<std::string> ReadCodeClues();
+    // The equation of a phrase the split gathered as a lock-code clue (see
+    // IsCodeClue), in place of the other stages: false, with the phrase left
+    // as it is, when its code is not as long as the number.
+    bool BuildCodeClue(int index);
 
     // The stages, each on the record at the given index of Sentences.
     void CleanSentence(int index);

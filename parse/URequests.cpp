@@ -53,7 +53,9 @@ bool TParseState::IsRequest(int index) {
     }
     // The phrase without the blanks and marks around it.
     std::string_view text = phrase;
-    while (!text.empty() && (WordDelimiters.Has(text.back()) || IsBlank(text.back()))) {
+    // A colon that ended the phrase is a mark like the others.
+    while (!text.empty() &&
+           (WordDelimiters.Has(text.back()) || text.back() == ':' || IsBlank(text.back()))) {
         text.remove_suffix(1);
     }
     while (!text.empty() && IsBlank(text.front())) {

@@ -60,6 +60,19 @@ inline bool CarriesSubject(const TSentenceRec& rec) {
     return false;
 }
 
+// Whether the split gathered the phrase as a lock-code clue; code: its digits.
+inline bool IsCodeClue(const TSentenceRec& rec, std::string* code = nullptr) {
+    for (const TExplainEntry& e : rec.Explain) {
+        if (e.Stage == "code clue") {
+            if (code != nullptr) {
+                *code = e.Key;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 // A set over the 256 byte values.
 class TCharSet {
 public:
@@ -90,6 +103,10 @@ void NextWord(std::string& remainder, const TCharSet& delimiters, char& delimite
 // dropPossessive, a word of three or more characters ending in "'s" loses
 // those two characters.
 void RebuildRecord(TSentenceRec& rec, std::string_view text, bool dropPossessive);
+
+// After RebuildRecord on an equation: the commas between the arguments of a
+// call put back on the words before them, so the trace shows them.
+void KeepCallCommas(TSentenceRec& rec);
 
 // The same scan over a text that is not consumed, in time linear in the text:
 // the successive calls of Next give exactly the words and delimiters that

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "parse/UClauses.h"
+#include "parse/UCodeClues.h"
 #include "parse/ULayout.h"
 #include "parse/UParseState.h"
 #include "parse/USubjects.h"
@@ -31,6 +32,9 @@ struct TPhraseSpan {
     // in that order (kept apart from the rest: most phrases have none, and
     // a span stays small).
     std::vector<TExplainEntry> Notes;
+    // A lock-code clue, its statements gathered: the code as its digits.
+    // Clause cuts and carried subjects leave it whole.
+    std::string Code;
 };
 
 std::vector<std::string_view> SpanWords(const std::string& problemText, const TPhraseSpan& span) {
@@ -112,8 +116,9 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
             words.push_back(word);
         }
         const bool comment = !words.empty() && words.front().starts_with("//");
-        const std::vector<TClauseBreaker::TCut> cuts =
-            comment ? std::vector<TClauseBreaker::TCut>{} : breaker.Cuts(words);
+        const std::vector<TClauseBreaker::TCut> cuts = comment || !span.Code.empty()
+                                                           ? std::vector<TClauseBreaker::TCut>{}
+                                                           : breaker.Cuts(words);
         if (cuts.empty()) {
             out.push_back(span);
             continue;
@@ -181,15 +186,27 @@ bool ColonEndsAt(const TLayout& layout, std::string_view word, char delimiter) {
 // The phrases of the problem text, cut at the marks and, with layout
 // tables, where the layout ends a phrase. lineStarts: the offset of each
 // line's first character in the text.
+// A line that begins with a lock-code clue ends the phrase before it too,
+// though it begins with no capital ("0684 - two digits are right ..."), and
+// so does the line end after a whole clue.
+bool OpensCodeClue(const TCodeClueReader& codes, const std::vector<std::string>& lineWords) {
+    std::string digits;
+    const std::size_t taken = codes.CodeAt(lineWords, digits);
+    TCodeClueReader::TCounts counts;
+    return taken > 0 &&
+           (taken == lineWords.size() ||
+            codes.ReadStatements(lineWords, taken, static_cast<int>(digits.size()), counts));
+}
+
 std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                                      const std::vector<std::size_t>& lineStarts,
-                                     const TLayout& layout) {
+                                     const TLayout& layout, const TCodeClueReader& codes) {
     std::vector<TPhraseSpan> spans;
     TWordScanner scanner(text, SplitDelimiters);
     std::string_view word;
     char delimiter = ' ';
     bool newRecord = true;
-    const bool useLayout = !layout.Empty();
+    const bool useLayout = !layout.Empty() || !codes.Empty();
     std::size_t line = 0;        // the line of the last word
     bool markerMayFollow = true; // the phrase before ended by no comma
     bool comment = false;
@@ -227,11 +244,15 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                 scanner.Seek(end);
                 continue;
             }
-            if (lineStart && !newRecord && layout.LineEnds) {
+            if (lineStart && !newRecord && (layout.LineEnds || !codes.Empty())) {
                 const std::size_t lineEnd =
                     line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
-                if (comment || word.starts_with("//") ||
-                    layout.LineEndCuts(phraseWords, word, LineWordsFrom(text, at, lineEnd))) {
+                const std::vector<std::string> lineWords = LineWordsFrom(text, at, lineEnd);
+                if ((layout.LineEnds && (comment || word.starts_with("//") ||
+                                         layout.LineEndCuts(phraseWords, word, lineWords))) ||
+                    (!comment && (OpensCodeClue(codes, lineWords) ||
+                                  (OpensCodeClue(codes, phraseWords) &&
+                                   phraseWords.size() > 1)))) {
                     newRecord = true;
                     pending.push_back({"phrase end", "&LINE", ""});
                 }
@@ -289,7 +310,7 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
         }
         const std::string* entry = nullptr;
         std::size_t asked = 0;
-        if (mark(spans[j]) != '?' || IsCommentSpan(words) ||
+        if (mark(spans[j]) != '?' || IsCommentSpan(words) || !spans[i].Code.empty() ||
             !reader.HoldsClauses(folded, j > i, asked, entry)) {
             out.insert(out.end(), spans.begin() + static_cast<std::ptrdiff_t>(i),
                        spans.begin() + static_cast<std::ptrdiff_t>(j + 1));
@@ -340,6 +361,65 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
     return out;
 }
 
+// The spans again, with each lock-code clue gathered into one: a phrase that
+// begins with a code and reads as statements of its digits, or a phrase of
+// the code alone, takes the phrases after it that read as statements
+// ("Code 291:" + "One digit is right and in its place.", "... in the right
+// place." + "Another digit right but in the wrong place."), up to the next
+// code or the first phrase that is no statement.
+std::vector<TPhraseSpan> GatherCodeClues(const std::string& problemText,
+                                         const std::vector<TPhraseSpan>& spans,
+                                         const TCodeClueReader& reader) {
+    std::vector<TPhraseSpan> out;
+    out.reserve(spans.size());
+    const auto folded = [&](const TPhraseSpan& span) {
+        std::vector<std::string> words;
+        for (const std::string_view w : SpanWords(problemText, span)) {
+            words.push_back(LowerCase(w));
+        }
+        return words;
+    };
+    std::size_t i = 0;
+    while (i < spans.size()) {
+        const std::vector<std::string> words = folded(spans[i]);
+        std::string digits;
+        const std::size_t taken = IsCommentSpan(SpanWords(problemText, spans[i]))
+                                      ? 0
+                                      : reader.CodeAt(words, digits);
+        const int length = static_cast<int>(digits.size());
+        TCodeClueReader::TCounts counts;
+        const bool alone = taken > 0 && taken == words.size();
+        if (taken == 0 || (!alone && !reader.ReadStatements(words, taken, length, counts))) {
+            out.push_back(spans[i]);
+            ++i;
+            continue;
+        }
+        TPhraseSpan clue = spans[i];
+        std::size_t j = i + 1;
+        for (; j < spans.size(); ++j) {
+            const std::vector<std::string> next = folded(spans[j]);
+            std::string other;
+            if (IsCommentSpan(SpanWords(problemText, spans[j])) || reader.CodeAt(next, other) > 0 ||
+                !reader.ReadStatements(next, 0, length, counts)) {
+                break;
+            }
+            clue.End = spans[j].End;
+            clue.WordCount += spans[j].WordCount;
+            clue.WordBytes += spans[j].WordBytes;
+            clue.Joins.insert(clue.Joins.end(), spans[j].Joins.begin(), spans[j].Joins.end());
+        }
+        if (alone && j == i + 1) {
+            out.push_back(spans[i]); // a code that no statement follows
+            ++i;
+            continue;
+        }
+        clue.Code = digits;
+        out.push_back(std::move(clue));
+        i = j;
+    }
+    return out;
+}
+
 // The spans again, with each phrase that gives one subject two predicates
 // cut before the second, which takes the subject (and verb) along.
 std::vector<TPhraseSpan> CarrySubjects(const std::string& problemText,
@@ -367,7 +447,7 @@ std::vector<TPhraseSpan> CarrySubjects(const std::string& problemText,
             folded.push_back(LowerCase(w));
         }
         const bool comma = problemText[span.End - 1] == ',';
-        if (IsCommentSpan(words)) {
+        if (IsCommentSpan(words) || !span.Code.empty()) {
             out.push_back(span);
             before.clear();
             continue;
@@ -456,10 +536,14 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         at += line.size() + 1;
     }
     const TLayout layout(PhraseEnds, ListMarkers, ClauseVerbs, Questions);
-    std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout);
+    const TCodeClueReader codes(CodeClues, Numbers);
+    std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout, codes);
 
     if (const TClauseJoiner joiner(ClauseJoins); !joiner.Empty()) {
         spans = JoinClauses(ProblemText, spans, joiner);
+    }
+    if (!codes.Empty()) {
+        spans = GatherCodeClues(ProblemText, spans, codes);
     }
     if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs, ClausePairs); !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker);
@@ -497,7 +581,8 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
                 first = false;
             }
             // A colon that ended the phrase is its mark, as a full stop is.
-            if (!rec.IsComment && ColonEndsAt(layout, word, delimiter)) {
+            // A clue keeps its colons inside, as the words it was read from.
+            if (!rec.IsComment && span.Code.empty() && ColonEndsAt(layout, word, delimiter)) {
                 word.remove_suffix(1);
                 delimiter = ':';
             }
@@ -519,6 +604,9 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             rec.Explain.push_back(join.second);
         }
         rec.Explain.insert(rec.Explain.end(), span.Notes.begin(), span.Notes.end());
+        if (!span.Code.empty()) {
+            rec.Explain.push_back({"code clue", span.Code, CodeArguments(span.Code)});
+        }
     }
     ContinuePatterns();
     ProblemNames.Clear();

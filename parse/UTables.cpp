@@ -151,4 +151,5 @@ void TParseState::LoadTablesContent(const std::string& content) {
         }
     }
     MergeNameValues(ini, "Requests", Requests, true, true);
+    MergeNameValues(ini, "CodeClues", CodeClues, false, true);
 }

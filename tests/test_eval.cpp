@@ -715,6 +715,18 @@ TEST(EvalFunctions, ValuesInSinglePrecision) {
         {"#samedigits(0-12,12)", 0.0f},
         {"#samedigits(16777216,61777216)", 0.0f}, // past 2^24 no value is sure
         {"#samedigits(16777216,16777216)", 1.0f},
+        // A guessed code against the digits: in place, and right but elsewhere,
+        // a value counted as often as both halves hold it.
+        {"#placed(AA,BB,CC,3,9,5)", 2.0f},
+        {"#misplaced(AA,BB,CC,3,9,5)", 0.0f},
+        {"#misplaced(AA,BB,CC,5,3,9)", 2.0f},
+        {"#placed(3,9,4,4,6,3)", 0.0f},
+        {"#misplaced(3,9,4,4,6,3)", 2.0f},
+        {"#misplaced(1,1,2,1,3,1)", 1.0f},
+        {"#misplaced(1,2,3,1,1,1)", 0.0f},
+        {"#misplaced(1,2,2,2,2,1)", 2.0f},
+        {"#placed(AA,3)", 1.0f},
+        {"#placed(0.5,0.5)+#misplaced(0.5,2,2,0.5)", 3.0f},
         // The number from its digits: exact, then rounded once.
         {"#num(AA,BB,CC)", 345.0f},
         {"#num(0,0,7)", 7.0f},
@@ -815,6 +827,8 @@ TEST(EvalFunctions, ErrorsAndFaults) {
         {"#not()", Rejected("Function #not needs 1 argument")},
         {"#sum()", Rejected("Function #sum needs at least 1 argument")},
         {"#divby(3)", Rejected("Function #divby needs at least 2 arguments")},
+        {"#placed(AA)", Rejected("Function #placed needs at least 2 arguments")},
+        {"#misplaced(AA,BB,1)", Rejected("Function #misplaced needs an even number of arguments")},
         {"#mod(", Rejected("Function #mod needs 2 arguments")},
         {"#mod(AA,)", Rejected("Missing argument in #mod")},
         {"#mod(,AA)", Rejected("Missing argument in #mod")},
@@ -875,9 +889,10 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
     const std::vector<std::string> names = {
-        "mod", "lt",     "gt",     "le",  "ge",    "eq",    "ne",      "not",      "all",
-        "any", "none",   "count",  "sum", "min",   "max",   "alldiff", "distinct", "inc",
-        "dec", "nondec", "noninc", "num", "divby", "prime", "square",  "palin",    "samedigits"};
+        "mod",      "lt",    "gt",         "le",     "ge",       "eq",  "ne",    "not",
+        "all",      "any",   "none",       "count",  "sum",      "min", "max",   "alldiff",
+        "distinct", "inc",   "dec",        "nondec", "noninc",   "num", "divby", "prime",
+        "square",   "palin", "samedigits", "placed", "misplaced"};
     const std::vector<std::string> operands = {"AA", "BB", "CC", "A",   "B",    "C",
                                                "0",  "1",  "7",  "0.5", "3e38", "Q"};
     std::function<std::string(int)> generate = [&](int depth) -> std::string {

@@ -1052,6 +1052,14 @@ private:
             return "#divby(" + std::to_string(1 + Below(12)) + ", " + AllDigits() + ")";
         case 4:
             return "#mod(#num(" + AllDigits() + "), " + std::to_string(2 + Below(9)) + ")";
+        case 5: {
+            // A guessed code against the digits, as a lock-code clue reads.
+            std::string code;
+            for (std::size_t p = 0; p < Vars->size(); ++p) {
+                code += ", " + std::to_string(Below(10));
+            }
+            return std::string(Chance(2) ? "#placed(" : "#misplaced(") + AllDigits() + code + ")";
+        }
         default:
             return std::string(plain[Below(10)]) + "(" + AllDigits() + ")";
         }

@@ -302,7 +302,7 @@ bool VisitWordings(const TWordPattern& pattern,
 }
 
 bool CountWordPattern(std::string_view key, const TWordPattern& pattern, const TCharSet& delimiters,
-                      const std::vector<TPlaceWord>& places, std::size_t limit,
+                      const std::array<std::vector<TSpelling>, 4>& spellings, std::size_t limit,
                       std::size_t& wordings, std::size_t& characters) {
     if (!GroupsWithin(pattern, limit)) {
         return false;
@@ -310,16 +310,15 @@ bool CountWordPattern(std::string_view key, const TWordPattern& pattern, const T
     // Each placeholder's spellings and their characters, by kind.
     std::array<std::size_t, 4> spelled{};
     std::array<std::size_t, 4> spelledCharacters{};
-    for (const TSlotKind kind :
-         {TSlotKind::Count, TSlotKind::Ord, TSlotKind::Place, TSlotKind::Num}) {
-        for (const TSpelling& spelling : PlaceholderSpellings(kind, places)) {
-            ++spelled[static_cast<std::size_t>(kind)];
+    for (std::size_t kind = 0; kind < spellings.size(); ++kind) {
+        spelled[kind] = spellings[kind].size();
+        for (const TSpelling& spelling : spellings[kind]) {
             for (const std::string& word : spelling.Words) {
-                spelledCharacters[static_cast<std::size_t>(kind)] += word.size() + 1;
+                spelledCharacters[kind] += word.size() + 1;
             }
         }
     }
-    if (places.empty()) {
+    if (spelled[static_cast<std::size_t>(TSlotKind::Place)] == 0) {
         // A place with no spelling ends a wording halfway, where the limit
         // may already have been passed: spell it out to be sure.
         for (const auto& part : pattern.Parts) {
@@ -327,7 +326,7 @@ bool CountWordPattern(std::string_view key, const TWordPattern& pattern, const T
                 for (const TPatternSlot& slot : run) {
                     if (slot.IsPlaceholder && slot.Kind == TSlotKind::Place) {
                         std::vector<TWordVariant> variants;
-                        if (!ExpandWordPattern(key, delimiters, places, limit, variants)) {
+                        if (!ExpandWordPattern(key, delimiters, {}, limit, variants)) {
                             return false;
                         }
                         wordings = variants.size();

@@ -77,13 +77,6 @@ struct TWordPattern {
 // The parts of a key; a key that is no pattern is one run of its words.
 TWordPattern CompileWordPattern(std::string_view key, const TCharSet& delimiters);
 
-// How many wordings ExpandWordPattern spells out for the key, and the
-// characters of their words (one more for each word), without spelling them
-// out: false where it would spell out nothing for the limit.
-bool CountWordPattern(std::string_view key, const TWordPattern& pattern, const TCharSet& delimiters,
-                      const std::vector<TPlaceWord>& places, std::size_t limit,
-                      std::size_t& wordings, std::size_t& characters);
-
 // The words one placeholder spells, each with its number, in the order of
 // the wordings.
 struct TSpelling {
@@ -91,6 +84,14 @@ struct TSpelling {
     long long Number;
 };
 std::vector<TSpelling> PlaceholderSpellings(TSlotKind kind, const std::vector<TPlaceWord>& places);
+
+// How many wordings ExpandWordPattern spells out for the key, and the
+// characters of their words (one more for each word), without spelling them
+// out: false where it would spell out nothing for the limit. The spellings
+// of each placeholder are those of PlaceholderSpellings, by TSlotKind.
+bool CountWordPattern(std::string_view key, const TWordPattern& pattern, const TCharSet& delimiters,
+                      const std::array<std::vector<TSpelling>, 4>& spellings, std::size_t limit,
+                      std::size_t& wordings, std::size_t& characters);
 
 // Hands the wordings of a pattern to visit in the order ExpandWordPattern
 // spells them out, placeholders spelled by kind (indexed by TSlotKind), until

@@ -181,7 +181,7 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
         if (form.Placeholders) {
             std::size_t wordings = 0;
             std::size_t characters = 0;
-            if (!CountWordPattern(key, form.Pattern, SplitDelimiters, placeWords, MaxWordings,
+            if (!CountWordPattern(key, form.Pattern, SplitDelimiters, Spelled, MaxWordings,
                                   wordings, characters) ||
                 spelled + wordings > MaxTableWordings ||
                 spelledCharacters + characters > MaxTableCharacters) {

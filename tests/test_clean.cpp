@@ -643,3 +643,53 @@ TEST(KeyMatcher, FindsEveryKeyAndTheLongestAtEachEnd) {
     none.LongestEndingAt("abc", longest);
     EXPECT_EQ(longest, (std::vector<int>{-1, -1, -1}));
 }
+
+// Random keys over a few letters, some repeated or inside others: every key
+// that occurs is reported, and at each character the longest key ending
+// there (the first in list order of equal ones), as a plain search finds.
+TEST(KeyMatcher, AgreesWithAPlainSearch) {
+    unsigned seed = 7;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const auto word = [&](unsigned longest) {
+        std::string w;
+        for (unsigned n = next(longest + 1); n > 0; --n) {
+            w += "abc "[next(4)];
+        }
+        return w;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> keys;
+        for (unsigned k = 1 + next(12); k > 0; --k) {
+            keys.push_back(word(5));
+        }
+        const TKeyMatcher matcher(keys);
+        const std::string text = word(30);
+        std::vector<int> present;
+        matcher.ForEachPresent(text, [&](int id) { present.push_back(id); });
+        std::sort(present.begin(), present.end());
+        present.erase(std::unique(present.begin(), present.end()), present.end());
+        std::vector<int> expectedPresent;
+        std::vector<int> expectedLongest(text.size(), -1);
+        for (std::size_t id = 0; id < keys.size(); ++id) {
+            const std::string& key = keys[id];
+            if (key.empty() || text.find(key) == std::string::npos) {
+                continue;
+            }
+            expectedPresent.push_back(static_cast<int>(id));
+            for (std::size_t at = text.find(key); at != std::string::npos;
+                 at = text.find(key, at + 1)) {
+                int& best = expectedLongest[at + key.size() - 1];
+                if (best < 0 || keys[static_cast<std::size_t>(best)].size() < key.size()) {
+                    best = static_cast<int>(id);
+                }
+            }
+        }
+        EXPECT_EQ(present, expectedPresent) << text;
+        std::vector<int> longest;
+        matcher.LongestEndingAt(text, longest);
+        EXPECT_EQ(longest, expectedLongest) << text;
+    }
+}

@@ -376,7 +376,13 @@ TEST(WordPattern, CountsWhatItWouldSpellOut) {
                 std::size_t countedWordings = 0;
                 std::size_t countedCharacters = 0;
                 const TWordPattern pattern = CompileWordPattern(key, SplitDelimiters);
-                EXPECT_EQ(CountWordPattern(key, pattern, SplitDelimiters, placeList, limit,
+                std::array<std::vector<TSpelling>, 4> spellings;
+                for (const TSlotKind kind :
+                     {TSlotKind::Count, TSlotKind::Ord, TSlotKind::Place, TSlotKind::Num}) {
+                    spellings[static_cast<std::size_t>(kind)] =
+                        PlaceholderSpellings(kind, placeList);
+                }
+                EXPECT_EQ(CountWordPattern(key, pattern, SplitDelimiters, spellings, limit,
                                            countedWordings, countedCharacters),
                           spelled)
                     << key << " within " << limit;

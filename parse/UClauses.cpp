@@ -250,6 +250,9 @@ bool WordMatches(const std::string& entryWord, std::string_view word) {
     if (entryWord == "&n") {
         return !word.empty() && word[0] >= '0' && word[0] <= '9';
     }
+    if (entryWord == "&l") {
+        return word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
+    }
     if (entryWord.size() != word.size()) {
         return false;
     }

@@ -100,7 +100,8 @@ private:
 // end where a ClauseJoins entry matches around it. An entry is the words
 // before the mark, the mark, and the words after it, any of them possibly
 // none: "&N, &N", "&N,&N", "left to right,". "&N" stands for any word that
-// begins with a digit. With no blank between the mark and the words after
+// begins with a digit, "&L" for a capital letter standing alone (a digit
+// named by its letter, "A, C and E"). With no blank between the mark and the words after
 // it in the entry, the next word must follow the mark directly in the text.
 class TClauseJoiner {
 public:

@@ -24,9 +24,11 @@ constexpr std::string_view KeepToken = "&KEEP{";
 constexpr std::string_view KeptToken = "&KEPT";
 constexpr std::string_view FirstToEndToken = "&FIRSTTOEND";
 constexpr std::string_view LastToFrontToken = "&LASTTOFRONT";
-constexpr std::array<std::string_view, 12> Tokens = {
+constexpr std::string_view PairsToken = "&PAIRS{";
+constexpr std::array<std::string_view, 13> Tokens = {
     DigitsToken, NumberToken, ReversedToken,   EachToken,        FirstDigitsToken, LastDigitsToken,
-    SwapToken,   TermToken,   FirstToEndToken, LastToFrontToken, KeepToken,        KeptToken};
+    SwapToken,   TermToken,   FirstToEndToken, LastToFrontToken, KeepToken,        KeptToken,
+    PairsToken};
 
 bool TokenAt(std::string_view text, std::size_t at) {
     for (std::string_view token : Tokens) {
@@ -358,21 +360,24 @@ private:
             streams[1].Out->push_back(Kept);
             return "&V";
         }
-        if (rest.starts_with(EachToken)) {
-            const std::size_t close = Closing(text, at + EachToken.size(), '{', '}');
+        const bool pairs = rest.starts_with(PairsToken);
+        if (pairs || rest.starts_with(EachToken)) {
+            const std::string_view token = pairs ? PairsToken : EachToken;
+            const std::size_t close = Closing(text, at + token.size(), '{', '}');
             if (close == std::string_view::npos) {
                 return {};
             }
             const std::string_view body =
-                text.substr(at + EachToken.size(), close - 1 - at - EachToken.size());
+                text.substr(at + token.size(), close - 1 - at - token.size());
             end = close;
-            if (body.find(EachToken) != std::string_view::npos) {
+            if (body.find(EachToken) != std::string_view::npos ||
+                body.find(PairsToken) != std::string_view::npos) {
                 // Every copy of the outer template would name the same digit
                 // in the inner one: no meaning, and copies beyond count. Left
                 // as written, for the evaluator to report.
                 return PassedThrough(text.substr(at, close - at), streams);
             }
-            return Each(body, streams);
+            return Each(body, streams, pairs);
         }
         if (rest.starts_with(SwapToken)) {
             const std::size_t close = Closing(text, at + SwapToken.size(), '(', ')');
@@ -481,7 +486,9 @@ private:
         return std::string(text);
     }
 
-    std::string Each(std::string_view body, TSlotStreams& streams) {
+    // The template once for every digit, &I its name; with pairs, once for
+    // every two neighbouring digits, &I the left and &J the right one.
+    std::string Each(std::string_view body, TSlotStreams& streams, bool pairs) {
         // The values the template's placeholders stand for, the same in
         // every copy.
         std::array<std::vector<std::string>, Kinds.size()> values;
@@ -491,13 +498,17 @@ private:
             }
         }
         std::string copies;
-        for (int d = 1; d <= Digits; ++d) {
+        for (int d = 1; d <= Digits - (pairs ? 1 : 0); ++d) {
             TSlotStreams copyStreams;
             for (std::size_t k = 0; k < Kinds.size(); ++k) {
                 copyStreams[k] = {&values[k], 0, streams[k].Out};
             }
-            const std::string copy = StringReplace(
+            std::string copy = StringReplace(
                 body, "&I", State.DigitVarNames[static_cast<std::size_t>(d)], rfReplaceAll);
+            if (pairs) {
+                copy = StringReplace(
+                    copy, "&J", State.DigitVarNames[static_cast<std::size_t>(d + 1)], rfReplaceAll);
+            }
             if (d > 1) {
                 copies += ", ";
             }

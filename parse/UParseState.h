@@ -82,6 +82,10 @@ public:
     // ... and where one subject has two predicates (see TSubjectCarrier)
     TStringList SharedSubjects;
     TStringList SharedPredicates;
+    // Optional: the words that make a problem one about a code, a lock or
+    // a combination, whose "numbers" are its digits; a PlaceNames entry whose
+    // value begins with "code" acts only in such a problem (IsCodeProblem).
+    TStringList CodeWords;
     // Optional section of cleaning: first and second person and pronouns,
     // each item "words=replacement" (the replacement may be empty).
     TStringList Pronouns;
@@ -229,6 +233,10 @@ private:
     std::string StrikeUnNeeded(int index, std::string text);
     std::string ReplaceDigitNames(int index, std::string text);
     std::string ReplacePlaceNames(int index, std::string text);
+    // Whether a word of CodeWords stands in the problem text (whole words,
+    // letter case ignored); found once a split.
+    bool IsCodeProblem();
+    int CodeProblem = -1; // -1: not looked for since the split
     std::string ReplaceLetterNames(int index, std::string text);
     std::string ReplacePronouns(int index, std::string text);
     void NoteNamedDigits(int index);

@@ -151,7 +151,30 @@ bool NumeralAfterStruckWord(std::string_view text, const TWordTable::TMatch& m) 
     }
     return false;
 }
+
+// The value of an entry without the mark it begins with ("code left &ORD
+// digit": only in a problem about a code; "joined &ORD": only where no word
+// was struck from between the words it matched); the value itself when it
+// does not begin so.
+std::string_view Marked(std::string_view value, std::string_view mark) {
+    return value.size() > mark.size() && value.starts_with(mark) && value[mark.size()] == ' '
+               ? value.substr(mark.size() + 1)
+               : value;
+}
 } // namespace
+
+bool TParseState::IsCodeProblem() {
+    if (CodeProblem < 0) {
+        CodeProblem = 0;
+        TWordScanner scanner(ProblemText, SplitDelimiters);
+        std::string_view word;
+        char delimiter = ' ';
+        while (CodeProblem == 0 && !CodeWords.Empty() && scanner.Next(word, delimiter)) {
+            CodeProblem = CodeWords.IndexOf(word) >= 0 ? 1 : 0;
+        }
+    }
+    return CodeProblem == 1;
+}
 
 std::string TParseState::ReplacePlaceNames(int index, std::string text) {
     PlaceTable.Update(
@@ -185,7 +208,21 @@ std::string TParseState::ReplacePlaceNames(int index, std::string text) {
     std::vector<TPlaceToken> tokens;
     for (const TWordTable::TMatch& m : PlaceTable.Find(text, WordDelimiters, false)) {
         bool keep = false;
-        if (!ReadPlaceValue(PlaceNames.ValueFromIndex(m.Entry), m.Bound, tokens, keep) || keep) {
+        const std::string entryValue = PlaceNames.ValueFromIndex(m.Entry);
+        std::string_view value = entryValue;
+        if (const std::string_view rest = Marked(value, "code"); rest.size() != value.size()) {
+            if (!IsCodeProblem()) {
+                continue;
+            }
+            value = rest;
+        }
+        if (const std::string_view rest = Marked(value, "joined"); rest.size() != value.size()) {
+            if (text.substr(m.Begin, m.End - m.Begin).find("  ") != std::string::npos) {
+                continue; // a word was struck from between its words
+            }
+            value = rest;
+        }
+        if (!ReadPlaceValue(value, m.Bound, tokens, keep) || keep) {
             continue;
         }
         if (!UnNeededOneBlank && NumeralAfterStruckWord(text, m)) {

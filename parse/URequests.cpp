@@ -33,6 +33,23 @@ std::string Without(const std::string& text, const std::string& words) {
     const std::size_t from = at > 0 && IsBlank(text[at - 1]) ? at - 1 : at;
     return text.substr(0, from) + text.substr(at + words.size());
 }
+// The text with every whole word `word` (exact letter case) replaced.
+std::string WithWordReplaced(const std::string& text, const std::string& word,
+                             const std::string& by) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + word.size())) {
+        const std::size_t end = at + word.size();
+        const bool starts = at == 0 || SplitDelimiters.Has(text[at - 1]);
+        const bool ends = end == text.size() || SplitDelimiters.Has(text[end]);
+        if (starts && ends) {
+            out.append(text, from, at - from).append(by);
+            from = end;
+        }
+    }
+    return out.append(text, from);
+}
 } // namespace
 
 bool TParseState::IsRequest(int index) {
@@ -50,6 +67,11 @@ bool TParseState::IsRequest(int index) {
             phrase = Without(phrase, entry.Key);
             break;
         }
+    }
+    // The word of capitals that names the digits stands for the number
+    // ("Find a four-digit number ABCD." says no more than "number").
+    if (!LetterForm.empty()) {
+        phrase = WithWordReplaced(phrase, LetterForm, "number");
     }
     // The phrase without the blanks and marks around it.
     std::string_view text = phrase;

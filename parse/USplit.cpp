@@ -612,5 +612,6 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     ProblemNames.Clear();
     NamedBefore.clear();
     NamedIn = -2;
+    CodeProblem = -1;
     TableGrowth = 0; // the phrases start afresh
 }

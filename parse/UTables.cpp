@@ -152,4 +152,5 @@ void TParseState::LoadTablesContent(const std::string& content) {
     }
     MergeNameValues(ini, "Requests", Requests, true, true);
     MergeNameValues(ini, "CodeClues", CodeClues, false, true);
+    ReadKeyList(ini, "CodeWords", CodeWords, false, true);
 }

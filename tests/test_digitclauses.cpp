@@ -137,6 +137,33 @@ const TWordedProblem Problems[] = {
      "number\n4th digit tells how many 3s there are in the number\nThe second digit is 2\nCan "
      "you find it?",
      "1210"},
+    {"digits named by letters in lists, odd and in decreasing order, adjacent digits apart",
+     "ABCD is a four-digit number whose digits are all different. A, C, and D are odd and in "
+     "decreasing order. Any two adjacent digits differ by at least 2. B is 4 more than D. A is"
+     " less than 9.",
+     "7531"},
+    {"a code whose numbers are its digits",
+     "The code of a lock has four digits. No digit is repeated. The first and second numbers "
+     "total 9, the third number is a prime number, the fourth number is twice the first, the "
+     "second number is 5 more than the first, and the third number is larger than the fourth "
+     "number.",
+     "2754"},
+    {"two numbers of two letters each a multiple of a number",
+     "Find a four-digit number ABCD. The two-digit numbers AB and CD are each a multiple of "
+     "17. The sum of its digits is 14 and its last digit is 1.",
+     "1751"},
+    {"the second last digit and the third from the end beside the first and last",
+     "Find a five-digit number. Its second last digit is 4, the third digit from the end is 3,"
+     " and the first and last digits are both 1. The second digit is 2.",
+     "12341"},
+    {"no two adjacent digits the same",
+     "Find a three-digit number. No two adjacent digits are the same. Its digits add up to 3. "
+     "The last digit is 1. The first digit is even.",
+     "201"},
+    {"lists of named digits even, prime, and digits in increasing order",
+     "Find a six-digit number. The first, third and fifth digits are even and the second, "
+     "fourth and sixth digits are prime numbers. Its digits are in increasing order.",
+     "234567"},
 };
 } // namespace
 
@@ -159,4 +186,102 @@ TEST(DigitClauses, ShippedTablesReadThemWholeAndSolveThem) {
         EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
     }
     EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST(ClauseJoins, ALetterPlaceholderKeepsAListOfDigitLettersInOnePhrase) {
+    const auto phrases = [](const std::string& tables, const std::string& line) {
+        TParseState state;
+        state.LoadTablesContent(tables);
+        state.SplitSentences({line});
+        std::vector<std::string> raw;
+        for (const TSentenceRec& rec : state.Sentences) {
+            raw.push_back(rec.RawText);
+        }
+        return raw;
+    };
+    const std::string joins = "[ClauseJoins]\n&L, &L=\n&L &L, and &L=\n";
+    EXPECT_EQ(phrases(joins, "A, C, and E are odd."),
+              std::vector<std::string>{"A,C,and E are odd."});
+    // Without the entries, and where the words are no capitals standing
+    // alone, the commas end phrases as before.
+    EXPECT_EQ(phrases("", "A, C, and E are odd.").size(), 3u);
+    EXPECT_EQ(phrases(joins, "a, c, and e are odd.").size(), 3u);
+    EXPECT_EQ(phrases(joins, "AB, CD, and EF are odd.").size(), 3u);
+}
+
+namespace {
+// Tables for the marks of PlaceNames values and the &PAIRS token.
+const std::string PlaceTables =
+    "[Matching]\nUnNeeded=whole words, blanks kept\nOpWords=longest first\n"
+    "[DigitCount]\n&COUNT digit=&COUNT\n"
+    "[UnNeeded]\nthe=\nand=\n"
+    "[FirstWords]\nfind=\nthe=\n"
+    "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\n"
+    "[PlaceNames]\n&ORD number=code left &ORD digit\n&ORD last=joined &ORD\nlast=1\n"
+    "[Numbers]\none=1\n"
+    "[OpWords]\n&V digit=&V\n&V digits=&V\n&V &V are equal=&V = &V\n"
+    "all digits side by side differ=#all(&PAIRS{#ne(&I, &J)}) = 1\n&V is=&V =\n";
+
+struct TMarkCase {
+    const char* Title;
+    const char* Tables; // added to PlaceTables
+    const char* Problem;
+    std::vector<std::string> Equations;
+};
+
+const TMarkCase MarkCases[] = {
+    {"a code entry acts where a code word stands",
+     "[CodeWords]\nlock=\n",
+     "Find a 4 digit number. The lock is shut. The third number is 5.",
+     {"CC = 5"}},
+    {"... and not elsewhere",
+     "[CodeWords]\nlock=\n",
+     "Find a 4 digit number. The door is shut. The third number is 5.",
+     {}},
+    {"... nor without the section",
+     "",
+     "Find a 4 digit number. The lock is shut. The third number is 5.",
+     {}},
+    {"a joined entry acts where its words stand side by side",
+     "",
+     "Find a 4 digit number. The second last digit is 5.",
+     {"CC = 5"}},
+    {"... not where a word was struck from between them",
+     "",
+     "Find a 4 digit number. The first and last digits are equal.",
+     {"AA = DD"}},
+    {"pairs of neighbouring digits",
+     "",
+     "Find a 4 digit number, all digits side by side differ.",
+     {"#all(#ne(AA,BB),#ne(BB,CC),#ne(CC,DD)) = 1"}},
+};
+} // namespace
+
+TEST(PlaceNames, MarkedValuesActOnlyWhereTheirMarkAllowsAndPairsCoverNeighbours) {
+    for (const TMarkCase& c : MarkCases) {
+        SCOPED_TRACE(c.Title);
+        const TReading reading = ReadWith(PlaceTables + c.Tables, c.Problem);
+        std::vector<std::string> equations;
+        for (const std::string& e : reading.Equations) {
+            equations.push_back(Trim(e));
+        }
+        EXPECT_EQ(equations, c.Equations);
+    }
+}
+
+TEST(Requests, TheWordOfLettersAloneIsTheNumber) {
+    const std::string tables = "[DigitCount]\nfind a &COUNT digit number=&COUNT\n"
+                               "[DigitNames]\nfirst=AA\n"
+                               "[DigitLetters]\nABCDEFGHI=number formed by\n"
+                               "[Requests]\n(find|) (a|the|) number=opening\n";
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", tables);
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    form.problem.Lines = {"Find a 4 digit number ABCD. Find ABCD."};
+    (void)form.ExplainProblem();
+    ASSERT_EQ(form.PhraseVerdicts.size(), 2u);
+    EXPECT_EQ(form.PhraseVerdicts[0].Kind, TPhraseKind::DigitCount);
+    EXPECT_EQ(form.PhraseVerdicts[1].Kind, TPhraseKind::Comment);
 }

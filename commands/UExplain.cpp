@@ -13,7 +13,7 @@ namespace {
 
 // Where an entry of a stage is listed: before the text of the step that
 // applied it.
-enum class TStep { Split, Clean, Numbers, Equation };
+enum class TStep { Split, Clean, Numbers, Equation, Guard };
 
 TStep StepOf(const std::string& stage) {
     if (stage == "clause" || stage == "join" || stage == "phrase end" || stage == "marker" ||
@@ -27,6 +27,9 @@ TStep StepOf(const std::string& stage) {
     }
     if (stage == "number") {
         return TStep::Numbers;
+    }
+    if (stage == "guard") {
+        return TStep::Guard; // what became of the equation, after it
     }
     return TStep::Equation; // "opwords", "token", and any stage added later
 }
@@ -123,7 +126,7 @@ TExplainReport BuildExplainReport(const std::vector<TSentenceRec>& sentences,
             entriesUpTo(step);
             report.Lines.push_back(Labelled(label, Quoted(stage.Text)));
         }
-        entriesUpTo(TStep::Equation);
+        entriesUpTo(TStep::Guard);
     }
     report.Summary =
         std::to_string(equations) + " of " + std::to_string(phrases) + " phrases became equations";

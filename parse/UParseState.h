@@ -262,5 +262,8 @@ private:
     // for the pronouns of the phrase after it.
     std::vector<std::string> NamedBefore;
     int NamedIn = -2;
+    // The first digit each clause of that phrase's sentence named, once
+    // each, up to that phrase: "it" is a digit only where there is one.
+    std::vector<std::string> SentenceSubjects;
     TWordTable RequestTable;
 };

@@ -2,6 +2,8 @@
 // read as the whole number or as the digits the phrase before named. They
 // come after the digit names, so that a DigitNames key written for a
 // wording with "I" or "it" keeps acting on it.
+#include <algorithm>
+
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -11,9 +13,12 @@ namespace {
 // one, &SUBJECT the first where this phrase goes on with its sentence.
 // False when the phrase before cannot fill them.
 bool FillTokens(std::string value, const std::vector<std::string>& named, bool sameSentence,
-                std::string& out) {
+                std::size_t subjects, std::string& out) {
     if (Contains(value, "&SUBJECT")) {
-        if (named.empty() || !sameSentence) {
+        // Of two clauses of the sentence about different digits ("the
+        // hundreds digit is 9 and the tens digit is 9, and it is odd"),
+        // "it" names neither.
+        if (named.empty() || !sameSentence || subjects != 1) {
             return false;
         }
         value = StringReplace(value, "&SUBJECT", named.front(), rfReplaceAll);
@@ -91,7 +96,8 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
         std::string value;
         for (const TWordRuns::TEntry* e : PronounRuns.AllAt(folded, i)) {
             if ((i == 0 || !PronounAtStart[static_cast<std::size_t>(e->Index)]) &&
-                FillTokens(Pronouns.ValueFromIndex(e->Index), named, sameSentence, value)) {
+                FillTokens(Pronouns.ValueFromIndex(e->Index), named, sameSentence,
+                           namedJustBefore ? SentenceSubjects.size() : 0, value)) {
                 entry = e;
                 break;
             }
@@ -131,6 +137,20 @@ void TParseState::NoteNamedDigits(int index) {
                 break;
             }
         }
+    }
+    // The digits the clauses of this sentence are about, each clause's
+    // first: a phrase that goes on with the sentence of the one cleaned
+    // just before adds to them.
+    const std::string& before =
+        index > 0 ? Sentences[static_cast<std::size_t>(index - 1)].RawText : std::string();
+    const bool goesOn = NamedIn + 1 == index && !before.empty() &&
+                        (before.back() == ',' || before.back() == ' ');
+    if (!goesOn) {
+        SentenceSubjects.clear();
+    }
+    if (!named.empty() && std::find(SentenceSubjects.begin(), SentenceSubjects.end(),
+                                    named.front()) == SentenceSubjects.end()) {
+        SentenceSubjects.push_back(named.front());
     }
     NamedBefore = std::move(named);
     NamedIn = index;

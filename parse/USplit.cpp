@@ -611,6 +611,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     ContinuePatterns();
     ProblemNames.Clear();
     NamedBefore.clear();
+    SentenceSubjects.clear();
     NamedIn = -2;
     CodeProblem = -1;
     TableGrowth = 0; // the phrases start afresh

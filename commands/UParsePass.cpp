@@ -25,8 +25,8 @@ bool TForm1::ParseProblem() {
     TProgressClock clock(ProgressEvery);
     std::size_t current = 0;
     const auto report = [&] {
-        FormHost.Progress("Reading the phrases", static_cast<std::int64_t>(current),
-                          static_cast<std::int64_t>(Sentences.size()));
+        return FormHost.Progress("Reading the phrases", static_cast<std::int64_t>(current),
+                                 static_cast<std::int64_t>(Sentences.size()));
     };
     const auto betweenStages = [&] {
         if (clock.DueNow()) {
@@ -114,7 +114,10 @@ bool TForm1::ParseProblem() {
     for (const std::string& note : GuardReadings()) {
         ShowLine(note);
     }
-    PhraseVerdicts = JudgePhrases(SearchRequest(Stopfirst), PhraseStages);
+    // The review of the sides before the search converts each of them; a
+    // stop ends it, and the search that follows at once.
+    PhraseVerdicts = JudgePhrases(SearchRequest(Stopfirst), PhraseStages,
+                                  [&] { return !clock.DueNow() || report(); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "commands/UShownName.h"
 #include "parse/UTextOps.h"
 #include "search/UEquationReview.h"
 
@@ -39,12 +40,13 @@ std::string TPhraseVerdict::Heading() const {
 }
 
 std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
-                                         const std::vector<TPhraseStage>& stages) {
+                                         const std::vector<TPhraseStage>& stages,
+                                         const std::function<bool()>& between) {
     const std::vector<TSentenceRec>& sentences = request.Sentences;
     const std::size_t count = std::min(sentences.size(), stages.size());
     std::vector<TPhraseVerdict> verdicts(count);
     std::vector<const TEquationReview*> byRecord(count, nullptr);
-    const std::vector<TEquationReview> reviews = ReviewEquations(request);
+    const std::vector<TEquationReview> reviews = ReviewEquations(request, between);
     for (const TEquationReview& r : reviews) {
         // Records past those the pass got through are not judged.
         if (r.Sentence >= 1 && static_cast<std::size_t>(r.Sentence) <= count) {
@@ -62,9 +64,10 @@ std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
             verdict = {TPhraseKind::NotRead, rec.NotRead};
         } else if (equation != nullptr) {
             if (!equation->Error.empty()) {
-                verdict = {TPhraseKind::PassedOver, equation->Error};
+                verdict = {TPhraseKind::PassedOver, ShownErrorText(equation->Error)};
             } else if (equation->HoldsAlways) {
-                verdict = {TPhraseKind::SaysNothing, "\"" + left + "\" holds for every number"};
+                verdict = {TPhraseKind::SaysNothing,
+                           "\"" + ShownQuote(left) + "\" holds for every number"};
             } else {
                 verdict.Kind = TPhraseKind::Read;
             }

@@ -3,6 +3,7 @@
 // the result record all read these, so they never disagree.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,11 @@ struct TPhraseVerdict {
 };
 
 // The verdicts of the first stages.size() records. The search request
-// gives the names, digit variables and digit count the search will use.
+// gives the names, digit variables and digit count the search will use;
+// between is called between the long steps (see ReviewEquations).
 std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
-                                         const std::vector<TPhraseStage>& stages);
+                                         const std::vector<TPhraseStage>& stages,
+                                         const std::function<bool()>& between = {});
 
 // The numbers (counted from 1) of the phrases left out, in order.
 std::vector<int> LeftOutSentences(const std::vector<TPhraseVerdict>& verdicts);

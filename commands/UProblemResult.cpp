@@ -3,15 +3,7 @@
 #include "commands/UShownName.h"
 
 std::string SideErrorMessage(const TSideError& error) {
-    // The evaluator puts the side it could not read after a carriage
-    // return, which on a terminal would write the side over the message.
-    const std::size_t cut = error.Text.find('\r');
-    std::string text = "Sentence #" + std::to_string(error.Sentence) + ": ";
-    if (cut == std::string::npos) {
-        return text + ShownQuote(error.Text);
-    }
-    return text + ShownQuote(std::string_view(error.Text).substr(0, cut)) + ": \"" +
-           ShownQuote(std::string_view(error.Text).substr(cut + 1)) + "\"";
+    return "Sentence #" + std::to_string(error.Sentence) + ": " + ShownErrorText(error.Text);
 }
 
 std::string TProblemResult::VerdictText() const {

@@ -15,6 +15,7 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
     // outcome (rejection, text, overflowing constant) is known once and for all.
     TEval scratch;
     scratch.Variables = eval.Variables;
+    scratch.WhileConverting = eval.WhileConverting;
     scratch.Expression = expression;
     bool converted = false;
     try {
@@ -42,7 +43,16 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
     // For each value the list would leave waiting, the slot of the #num call that
     // made it, or -1: a function that takes the exact number reads it from there.
     std::vector<std::ptrdiff_t> madeBy;
+    Slots.reserve(scratch.Postfix.size());
+    std::size_t entries = 0;
     for (const TEval::TPostfixEntry& entry : scratch.Postfix) {
+        if (++entries % TEval::ConversionStride == 0 && eval.WhileConverting &&
+            !eval.WhileConverting()) [[unlikely]] {
+            Slots.clear();
+            Outcome = TOutcome::Rejected;
+            Error = TEvalText::ConversionStopped;
+            return;
+        }
         const TOpObj& obj = entry.Obj;
         const std::size_t takes = TEval::OperandsTaken(obj);
         std::ptrdiff_t made = -1;

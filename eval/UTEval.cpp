@@ -325,16 +325,33 @@ TOpObj TEval::MakeToken(const std::string& token) {
     return obj;
 }
 
+bool TEval::GoOnConverting() {
+    if ((++TokensRead % ConversionStride) != 0 || !WhileConverting) [[likely]] {
+        return true;
+    }
+    if (WhileConverting()) {
+        return true;
+    }
+    SetError(TEvalText::ConversionStopped);
+    return false;
+}
+
 bool TEval::CheckParentheses(const std::string& text) {
     std::size_t position = 0;
     long long depth = 0;
+    EntriesAtMost = 0;
     // Read without separators: a "," never holds a parenthesis inside its token.
     for (std::string token = NextToken(text, position, false); !token.empty();
          token = NextToken(text, position, false)) {
+        if (!GoOnConverting()) [[unlikely]] {
+            return false;
+        }
         if (token[0] == '(') {
             ++depth;
         } else if (token[0] == ')') {
             --depth;
+        } else {
+            ++EntriesAtMost;
         }
     }
     if (depth == 0) {
@@ -360,6 +377,9 @@ bool TEval::BuildPostfix() {
     std::size_t position = 0;
     std::string token = NextToken(s, position, false);
     Postfix.clear();
+    // Made room for at once: growing a list of millions of entries step by
+    // step moves all of them each time, in one long stretch.
+    Postfix.reserve(EntriesAtMost);
     // Kept between conversions: only the entries in use are live.
     if (OperatorStack.size() < CallStackRoom) {
         OperatorStack.resize(CallStackRoom);
@@ -413,6 +433,9 @@ bool TEval::BuildPostfix() {
     };
     bool separates = false; // "," is a token: the text is in a call's argument list
     while (!token.empty()) {
+        if (!GoOnConverting()) [[unlikely]] {
+            return false;
+        }
         if (separates && token == ",") {
             TOpObj& call = *innermostCall();
             if (last == TLast::CallOpen || last == TLast::Separator) {

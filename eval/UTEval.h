@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct TEvalText {
         "System error, no converted expression to evaluate";
     static constexpr const char* EmptyParentheses = "Empty parentheses in expression";
     static constexpr const char* IntermediateResult = "Intermediate result";
+    // A conversion its caller gave up (see TEval::WhileConverting).
+    static constexpr const char* ConversionStopped = "Conversion stopped";
 };
 
 enum class TTokenKind : std::uint8_t { Variable = 0, Constant = 1, Operator = 2, Invalid = 3 };
@@ -83,6 +86,12 @@ public:
     std::vector<TPostfixEntry> Postfix;
     float ResultValue = 0.0f;
     std::vector<TVariable> Variables; // open to the caller by position
+    // Called every ConversionStride tokens while a text is converted, so that
+    // a side of megabytes does not hold its caller for seconds; false gives
+    // the conversion up, which then fails with TEvalText::ConversionStopped.
+    // A converted form (TCompiledExpr) made from this evaluator calls it too.
+    std::function<bool()> WhileConverting;
+    static constexpr std::uint32_t ConversionStride = 4096;
 
     TEval() = default;
 
@@ -120,6 +129,8 @@ private:
     TOpObj MakeToken(const std::string& token);
     bool CheckParentheses(const std::string& text);
     bool CheckPostfixShape();
+    // Counts one token read; false when WhileConverting gave the conversion up.
+    bool GoOnConverting();
     int FindVariable(const std::string& name) const;
     float ValueOf(const TOpObj& obj) const;
 
@@ -127,5 +138,7 @@ private:
     // a consumed or half-built list never gives a value.
     bool PostfixReady = false;
     std::size_t CurrentRoom = StackRoom;
+    std::uint32_t TokensRead = 0;
+    std::size_t EntriesAtMost = 0; // tokens of the last text checked, less its parentheses
     std::vector<TOpObj> OperatorStack; // the conversion's operator stack
 };

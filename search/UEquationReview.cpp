@@ -104,8 +104,15 @@ std::optional<bool> HoldsForEveryDigit(const TCompiledExpr& left, const TCompile
 
 } // namespace
 
-std::vector<TEquationReview> ReviewEquations(const TSearchRequest& request) {
+std::vector<TEquationReview> ReviewEquations(const TSearchRequest& request,
+                                             const std::function<bool()>& between) {
+    bool goOn = true;
+    const auto tick = [&] {
+        goOn = goOn && (!between || between());
+        return goOn;
+    };
     TEval eval;
+    eval.WhileConverting = tick;
     eval.ClearVariables();
     for (int i = 0; i < request.Names.Count(); ++i) {
         eval.SetVariable(request.Names[i], 0.0f);
@@ -115,10 +122,13 @@ std::vector<TEquationReview> ReviewEquations(const TSearchRequest& request) {
     std::vector<TEquationReview> reviews;
     std::int64_t budget = MostChecksTried;
     for (const TEquationText& equation : CollectEquations(request.Sentences)) {
-        TEquationReview& review = reviews.emplace_back();
-        review.Sentence = equation.Sentence;
         const TCompiledExpr left(eval, equation.Left);
         const TCompiledExpr right(eval, equation.Right);
+        if (!tick()) {
+            break; // a side given up is no error of the problem
+        }
+        TEquationReview& review = reviews.emplace_back();
+        review.Sentence = equation.Sentence;
         review.Error = !left.ErrorText().empty() ? left.ErrorText() : right.ErrorText();
         if (!review.Error.empty() || !countKnown) {
             continue;

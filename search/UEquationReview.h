@@ -3,6 +3,7 @@
 // candidate passes (such as "CC = CC"), which tells nothing about the number.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,9 @@ struct TEquationReview {
 // One review per equation or relation of request.Sentences, in record
 // order; the request's StopFirst, Compiled, Pruned and LookPast do not
 // matter. The conversion is the search's own, so a side reported here is
-// exactly a side the search passes over.
-std::vector<TEquationReview> ReviewEquations(const TSearchRequest& request);
+// exactly a side the search passes over. between, when given, is called
+// between the equations and, through a side of megabytes, while it is
+// converted, so that a caller can keep a window answering; when it returns
+// false the review ends there, with the equations reviewed so far.
+std::vector<TEquationReview> ReviewEquations(const TSearchRequest& request,
+                                             const std::function<bool()>& between = {});

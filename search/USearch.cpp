@@ -74,6 +74,10 @@ bool TSearchRun::Found() {
 }
 
 bool TSearchRun::ReportProgress(std::int64_t done) {
+    if (Outcome.Cancelled) {
+        return false; // told once
+    }
+    LastReported = done;
     if (Client.Progress(done, Candidates)) {
         return true;
     }
@@ -263,7 +267,7 @@ TSearchOutcome SearchCompiled(const TSearchRequest& request, TSearchClient& clie
         for (const std::string* text : {&equation.Left, &equation.Right}) {
             sides.emplace_back(eval, *text);
             errors.push_back(CompiledError(sides.back()));
-            if (run.ProgressDueNow() && !run.ReportProgress(0)) {
+            if (run.Outcome.Cancelled || (run.ProgressDueNow() && !run.ReportProgress(0))) {
                 return run.Outcome;
             }
         }
@@ -296,7 +300,7 @@ TSearchOutcome SearchInterpreted(TSearchClient& client, TEval& eval,
     for (const TEquationText& equation : equations) {
         errors.push_back(InterpretedError(eval, equation.Left));
         errors.push_back(InterpretedError(eval, equation.Right));
-        if (run.ProgressDueNow() && !run.ReportProgress(0)) {
+        if (run.Outcome.Cancelled || (run.ProgressDueNow() && !run.ReportProgress(0))) {
             return run.Outcome;
         }
     }
@@ -345,6 +349,13 @@ TSearchOutcome RunDigitSearch(const TSearchRequest& request, TSearchClient& clie
     TDigitPlaces places = PlaceDigits(request, eval, request.DigitCount);
     TSearchRun run(request, client, request.DigitCount, places.DigitSlot, places.NameDigit,
                    eval.Variables.size() + 1);
+    // A side of megabytes takes long to convert, and the interpreted search
+    // converts it at every candidate: the search reports meanwhile, and a
+    // stop gives up the conversion in hand.
+    eval.WhileConverting = [&run] {
+        return !run.Outcome.Cancelled &&
+               (!run.ProgressDueNow() || run.ReportProgress(run.LastReported));
+    };
     if (request.Compiled) {
         return SearchCompiled(request, client, eval, equations, run, places);
     }

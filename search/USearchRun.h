@@ -56,6 +56,8 @@ public:
     // Tells the client that done of the candidates are dealt with; false
     // when it stops the search, which then closes the listing.
     bool ReportProgress(std::int64_t done);
+    // The count of the last report, for a report from inside a long step.
+    std::int64_t LastReported = 0;
 
     TSearchOutcome Outcome;
 

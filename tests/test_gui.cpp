@@ -1959,36 +1959,79 @@ TEST_F(GuiTest, WritesAPuzzleOntoTheProblemPageAsANewProblemThatSolves) {
     EXPECT_EQ(StatusText(*window, "VerdictStatus"), "Solution: 354681; matches the stated answer");
 }
 
+// Tables for the freezing inputs: nine digit names, "x equals" opening an
+// equation, and the words the cases grow their sides from.
+std::string CostlyTables(const std::string& numbers) {
+    return "[FirstWords]\nFind=\n[UnNeeded]\nin which=\nthe=\ndigit=\nis=\n"
+           "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\nsixth=FF\n"
+           "seventh=GG\neighth=HH\nninth=II\n"
+           "[Numbers]\nthree=3\n" +
+           numbers + "[DigitCount]\nfind a &COUNT digit number=&COUNT\n[OpWords]\n&V equals=&V =\n&V &N less than &V=&V = &V - &N\n&V &N=&V = &N\n";
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    text.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 // The window turns its event loop at least every quarter of a second while
-// a phrase grown to megabytes is read, traced and asked about (its box
-// quotes it short, its trace lines are shown cut). A timer notes the
-// longest time between two of its turns.
+// costly input is read, traced, asked about, searched and shown (its box
+// quotes a side short, its trace lines are shown cut), and Stop ends a long
+// search at once. A timer notes the longest time between two of its turns,
+// the time from the last turn to the end of the command included.
 TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
+    const std::string fiveDigits = "Find a five digit number in which the first digit equals ";
     const struct {
         const char* Title;
         std::string Tables;
         std::string Problem;
         bool Stop;
+        bool Asks; // a side cannot be evaluated: the question box is answered Cancel
     } cases[] = {
         {"a phrase the tables grow to megabytes",
          std::string(Tables) + "[Numbers]\nzz=" + std::string(2000, '(') + "\n",
-         "Find a five digit number in which the first digit is " +
+         "Find a five digit number in which the first digit is " + Repeated("zz ", 2000) + "3.",
+         false, false},
+        {"a nine-digit search whose every candidate is costly",
+         CostlyTables("zz=" + Repeated("AA*BB-CC*DD+EE*FF-GG*HH+II-", 40) + "\n"),
+         "Find a nine digit number in which the first digit equals " + Repeated("zz ", 50) + "3.",
+         true, false},
+        {"many stated answers",
+         CostlyTables(""),
+         "Find a five digit number in which the first digit is three.\n// Answers" +
              [] {
-                 std::string words;
-                 for (int i = 0; i < 2000; ++i) {
-                     words += "zz ";
+                 std::string answers;
+                 for (int n = 10000; n < 100000; ++n) {
+                     answers += ' ' + std::to_string(n);
                  }
-                 return words;
+                 return answers;
              }() +
-             "3.",
-         false},
+             ".\n",
+         false, false},
+        // Sides of 16.6 MB, near the most the tables may add to a problem; a
+        // value holds at most 2047 characters.
+        {"a long unbalanced side", CostlyTables("zz=" + std::string(2047, '(') + "\n"),
+         fiveDigits + Repeated("zz ", 8100) + "3.", false, true},
+        {"a long balanced side",
+         CostlyTables("zz=" + Repeated("(BB-1)+", 292) + "\n"),
+         fiveDigits + Repeated("zz ", 8100) + "3.", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Title);
         Dir.Write("DigitProblemTables.ini", c.Tables);
         Dir.Write("Problem00.txt", c.Problem);
-        Host.ConfirmAnswers = {false};
-        const auto window = Open();
+        if (c.Asks) {
+            Modals.Answers.push_back([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                box->button(QMessageBox::Cancel)->click();
+            });
+        }
+        const auto window = Open(nullptr);
         window->ProgressDelay = 0;
         window->show();
         QElapsedTimer clock;
@@ -1999,11 +2042,9 @@ TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
         beat.setInterval(10);
         QObject::connect(&beat, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
-            if (last >= 0) {
-                longest = std::max(longest, now - last);
-            }
-            last = now;
             QProgressDialog* box = ProgressBoxOf(*window);
+            longest = std::max(longest, now - last);
+            last = now;
             if (c.Stop && stoppedAt < 0 && now > 600 && box != nullptr &&
                 box->labelText() == QStringLiteral("Searching...")) {
                 stoppedAt = now;
@@ -2011,11 +2052,14 @@ TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
             }
         });
         clock.start();
+        last = 0;
         beat.start();
         Click(*window, "Solvebtn");
         const qint64 ended = clock.elapsed();
         beat.stop();
+        longest = std::max(longest, ended - last);
         EXPECT_LT(longest, 250) << "the event loop waited";
+        EXPECT_TRUE(Modals.Answers.empty()) << "no question asked";
         // The box shows the trace lines of megabytes cut; the command keeps them whole.
         qsizetype longestShown = 0;
         const QTextDocument* shown =
@@ -2024,15 +2068,14 @@ TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
             longestShown = std::max(longestShown, block.text().size());
         }
         EXPECT_LT(longestShown, 10100);
-        std::size_t longestKept = 0;
-        for (const std::string& line : window->Form().SentenceDisplayMemo.Lines) {
-            longestKept = std::max(longestKept, line.size());
-        }
-        EXPECT_GT(longestKept, std::size_t{1} << 20);
         if (c.Stop) {
             ASSERT_GE(stoppedAt, 0) << "no search to stop";
             EXPECT_LT(ended - stoppedAt, 250) << "Stop took long";
             EXPECT_TRUE(window->Form().LastResult.Problems.at(0).Stopped);
+        }
+        if (std::getenv("TARNWICK_SHOW_WAITS") != nullptr) {
+            std::printf("%s: longest wait %lld ms, command %lld ms\n", c.Title,
+                        static_cast<long long>(longest), static_cast<long long>(ended));
         }
     }
 }

@@ -141,6 +141,10 @@ public:
     // Asks whether to search on past an equation side that cannot be
     // evaluated; true for OK. Batch mode asks nothing and searches on.
     bool ReportEvalError(const TSideError& error);
+    // The same for every side the search cannot evaluate, in one question
+    // that lists the first ErrorsListed of them and counts the rest.
+    bool ReportEvalErrors(const std::vector<TSideError>& errors);
+    static constexpr std::size_t ErrorsListed = 5;
     // The search's progress as the window is told it: on its own, or as a
     // part of the backtest's step on a file. False asks the search to stop.
     bool SearchProgress(std::int64_t done, std::int64_t total);

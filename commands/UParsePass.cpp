@@ -7,7 +7,32 @@
 #include "commands/UKeep.h"
 #include "parse/UParseErrors.h"
 #include "parse/UTextOps.h"
+#include "parse/UTypedText.h"
 #include "search/UProgressClock.h"
+
+namespace {
+// Gives every record its typed "&" back once the stages are through, and
+// when a fault ends them (see parse/UTypedText.h).
+class TTypedTokensBack {
+public:
+    explicit TTypedTokensBack(std::vector<TSentenceRec>& sentences) : Sentences(sentences) {}
+    ~TTypedTokensBack() { Now(); }
+    TTypedTokensBack(const TTypedTokensBack&) = delete;
+    TTypedTokensBack& operator=(const TTypedTokensBack&) = delete;
+    void Now() {
+        if (!Done) {
+            Done = true;
+            for (TSentenceRec& rec : Sentences) {
+                ShowTypedTokens(rec);
+            }
+        }
+    }
+
+private:
+    std::vector<TSentenceRec>& Sentences;
+    bool Done = false;
+};
+} // namespace
 
 bool TForm1::ParseProblem() {
     if (!TablesLoaded) {
@@ -42,6 +67,7 @@ bool TForm1::ParseProblem() {
         ShowLine(note);
     for (const std::string& note : ReadCodeClues())
         ShowLine(note);
+    TTypedTokensBack typedBack(Sentences);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);
         current = i;
@@ -110,6 +136,7 @@ bool TForm1::ParseProblem() {
             }
         }
     }
+    typedBack.Now();
     betweenStages();
     for (const std::string& note : GuardReadings()) {
         ShowLine(note);
@@ -152,5 +179,5 @@ std::string TForm1::SentenceText(int index, bool endMark) const {
     if (!text.empty()) {
         text.erase(0, 1);
     }
-    return text;
+    return ShowTypedTokens(std::move(text));
 }

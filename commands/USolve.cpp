@@ -38,6 +38,9 @@ public:
         Form.SentenceDisplayMemo.Lines.push_back(line);
     }
     bool EvalError(const TSideError& error) override { return !Form.ReportEvalError(error); }
+    bool EvalErrors(const std::vector<TSideError>& errors) override {
+        return !Form.ReportEvalErrors(errors);
+    }
     bool Progress(std::int64_t done, std::int64_t total) override {
         return Form.SearchProgress(done, total);
     }
@@ -110,6 +113,24 @@ bool TForm1::ReportEvalError(const TSideError& error) {
     }
     return ConfirmBox(SideErrorMessage(error) +
                       "\n\nOK: search on, passing over this side.\nCancel: do not search.");
+}
+
+bool TForm1::ReportEvalErrors(const std::vector<TSideError>& errors) {
+    if (errors.size() == 1) {
+        return ReportEvalError(errors.front());
+    }
+    if (BatchMode || errors.empty()) {
+        return true;
+    }
+    std::string text;
+    const std::size_t listed = std::min(errors.size(), ErrorsListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        text += SideErrorMessage(errors[i]) + "\n";
+    }
+    if (errors.size() > listed) {
+        text += "... and " + std::to_string(errors.size() - listed) + " more\n";
+    }
+    return ConfirmBox(text + "\nOK: search on, passing over these sides.\nCancel: do not search.");
 }
 
 TSearchRequest TForm1::SearchRequest(bool stopFirst) const {

@@ -3,10 +3,12 @@
 // order they act on a phrase.
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
+#include "parse/UTypedText.h"
 
 void TParseState::CleanSentence(int index) {
     TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
-    std::string text = rec.WorkText;
+    // From here on a typed "&" is text (see UTypedText.h).
+    std::string text = HideTypedTokens(rec.WorkText);
 
     if (!text.empty() && WordDelimiters.Has(text.back())) {
         text.pop_back();

@@ -203,7 +203,7 @@ std::optional<std::string> CompiledError(const TCompiledExpr& side) {
 }
 
 // Notes each distinct error text once, in record order, and asks the client
-// about it. Returns the equations that have no error, or nothing when the
+// about them. Returns the equations that have no error, or nothing when the
 // client chose not to search.
 std::optional<std::vector<std::size_t>>
 AskAboutErrors(const std::vector<TEquationText>& equations,
@@ -223,15 +223,16 @@ AskAboutErrors(const std::vector<TEquationText>& equations,
                 continue;
             }
             outcome.SideErrors.push_back({equations[e].Sentence, text});
-            if (client.EvalError(outcome.SideErrors.back())) {
-                outcome.Cancelled = true;
-                outcome.Complete = false;
-                return std::nullopt;
-            }
         }
         if (!passedOver) {
             usable.push_back(e);
         }
+    }
+    // One question for them all: a problem may name thousands of unknowns.
+    if (!outcome.SideErrors.empty() && client.EvalErrors(outcome.SideErrors)) {
+        outcome.Cancelled = true;
+        outcome.Complete = false;
+        return std::nullopt;
     }
     return usable;
 }

@@ -35,6 +35,18 @@ public:
     // Called once for each distinct error text, before the first candidate;
     // true when the search is not to start (the user chose Cancel).
     virtual bool EvalError(const TSideError& error) = 0;
+    // Called once before the first candidate with every distinct error, in
+    // record order, when there is any; true when the search is not to
+    // start. By default each goes to EvalError in turn, up to the first
+    // that stops the search; a client that asks a person asks once.
+    virtual bool EvalErrors(const std::vector<TSideError>& errors) {
+        for (const TSideError& error : errors) {
+            if (EvalError(error)) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Called now and then during a long search with the candidates dealt
     // with so far out of all of them; false stops the search.
     virtual bool Progress(std::int64_t done, std::int64_t total) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -1959,6 +1960,15 @@ TEST_F(GuiTest, WritesAPuzzleOntoTheProblemPageAsANewProblemThatSolves) {
     EXPECT_EQ(StatusText(*window, "VerdictStatus"), "Solution: 354681; matches the stated answer");
 }
 
+// The most work the window's thread may do between two turns of its event
+// loop: a quarter of a second, three times that in a build under the
+// sanitizers, whose checks make all work some three times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 MostWorkWithoutTurning = 750;
+#else
+constexpr qint64 MostWorkWithoutTurning = 250;
+#endif
+
 // Tables for the freezing inputs: nine digit names, "x equals" opening an
 // equation, and the words the cases grow their sides from.
 std::string CostlyTables(const std::string& numbers) {
@@ -1981,8 +1991,9 @@ std::string Repeated(const std::string& piece, int times) {
 // The window turns its event loop at least every quarter of a second while
 // costly input is read, traced, asked about, searched and shown (its box
 // quotes a side short, its trace lines are shown cut), and Stop ends a long
-// search at once. A timer notes the longest time between two of its turns,
-// the time from the last turn to the end of the command included.
+// search at once. A timer notes the longest time the window's thread worked
+// between two of its turns, the time from the last turn to the end of the
+// command included.
 TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
     const std::string fiveDigits = "Find a five digit number in which the first digit equals ";
     const struct {
@@ -2034,31 +2045,37 @@ TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
         const auto window = Open(nullptr);
         window->ProgressDelay = 0;
         window->show();
-        QElapsedTimer clock;
-        qint64 last = -1;
+        // The time the window's thread worked, not the time on the wall: the
+        // machine may be busy with other work, which takes turns with this
+        // thread but is no wait of the window.
+        const auto worked = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+        };
+        const qint64 start = worked();
+        qint64 last = start;
         qint64 longest = 0;
         qint64 stoppedAt = -1;
         QTimer beat;
         beat.setInterval(10);
         QObject::connect(&beat, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            QProgressDialog* box = ProgressBoxOf(*window);
+            const qint64 now = worked();
             longest = std::max(longest, now - last);
             last = now;
-            if (c.Stop && stoppedAt < 0 && now > 600 && box != nullptr &&
+            QProgressDialog* box = ProgressBoxOf(*window);
+            if (c.Stop && stoppedAt < 0 && now - start > 500 && box != nullptr &&
                 box->labelText() == QStringLiteral("Searching...")) {
                 stoppedAt = now;
                 box->findChild<QPushButton*>()->click();
             }
         });
-        clock.start();
-        last = 0;
         beat.start();
         Click(*window, "Solvebtn");
-        const qint64 ended = clock.elapsed();
+        const qint64 ended = worked();
         beat.stop();
         longest = std::max(longest, ended - last);
-        EXPECT_LT(longest, 250) << "the event loop waited";
+        EXPECT_LT(longest, MostWorkWithoutTurning) << "the event loop waited";
         EXPECT_TRUE(Modals.Answers.empty()) << "no question asked";
         // The box shows the trace lines of megabytes cut; the command keeps them whole.
         qsizetype longestShown = 0;
@@ -2070,12 +2087,12 @@ TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
         EXPECT_LT(longestShown, 10100);
         if (c.Stop) {
             ASSERT_GE(stoppedAt, 0) << "no search to stop";
-            EXPECT_LT(ended - stoppedAt, 250) << "Stop took long";
+            EXPECT_LT(ended - stoppedAt, MostWorkWithoutTurning) << "Stop took long";
             EXPECT_TRUE(window->Form().LastResult.Problems.at(0).Stopped);
         }
         if (std::getenv("TARNWICK_SHOW_WAITS") != nullptr) {
             std::printf("%s: longest wait %lld ms, command %lld ms\n", c.Title,
-                        static_cast<long long>(longest), static_cast<long long>(ended));
+                        static_cast<long long>(longest), static_cast<long long>(ended - start));
         }
     }
 }

@@ -61,6 +61,18 @@ std::string Question(int sentence, const std::string& error) {
            "\n\nOK: search on, passing over this side.\nCancel: do not search.";
 }
 
+// The one question about several sides: the first few listed, the rest counted.
+std::string Question(const std::vector<std::pair<int, std::string>>& listed, std::size_t more) {
+    std::string text;
+    for (const auto& [sentence, error] : listed) {
+        text += "Sentence #" + std::to_string(sentence) + ": " + error + "\n";
+    }
+    if (more > 0) {
+        text += "... and " + std::to_string(more) + " more\n";
+    }
+    return text + "\nOK: search on, passing over these sides.\nCancel: do not search.";
+}
+
 void LoadProblem(TForm1& form, const TProblem& problem) {
     form.Sentences.clear();
     for (const std::string& text : problem.WorkTexts) {
@@ -394,7 +406,7 @@ TEST_P(TSearchTest, AnArithmeticFaultMakesTheEquationFalseForThatCandidate) {
     }
 }
 
-TEST_P(TSearchTest, EachEvaluationErrorIsAskedOnceBeforeTheFirstCandidate) {
+TEST_P(TSearchTest, EvaluationErrorsAreAskedInOneQuestionBeforeTheFirstCandidate) {
     struct TCase {
         const char* Title;
         TLines WorkTexts;
@@ -423,22 +435,40 @@ TEST_P(TSearchTest, EachEvaluationErrorIsAskedOnceBeforeTheFirstCandidate) {
          false},
         {"two distinct errors, in record order",
          {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "},
-         {true, true},
-         {Question(1, zz), Question(3, unbalancedShown)},
+         {true},
+         {Question({{1, zz}, {3, unbalancedShown}}, 0)},
          {{1, zz}, {3, unbalanced}},
          true},
         {"both sides of one record",
          {"AA = EE - 2 ", "ZZ = (EE "},
-         {true, true},
-         {Question(2, zz), Question(2, unbalancedShown)},
+         {true},
+         {Question({{2, zz}, {2, unbalancedShown}}, 0)},
          {{2, zz}, {2, unbalanced}},
          true},
-        {"Cancel at the second of two",
+        {"Cancel of two",
          {"ZZ = 1 ", "AA = EE - 2 ", "AA = (EE "},
-         {true, false},
-         {Question(1, zz), Question(3, unbalancedShown)},
+         {false},
+         {Question({{1, zz}, {3, unbalancedShown}}, 0)},
          {{1, zz}, {3, unbalanced}},
          false},
+        {"seven unknown names: five listed, two counted",
+         {"AA = EE - 2 ", "U1 = 1 ", "U2 = 1 ", "U3 = 1 ", "U4 = 1 ", "U5 = 1 ", "U6 = 1 ",
+          "U7 = 1 "},
+         {true},
+         {Question({{2, "Variable U1 not defined"},
+                    {3, "Variable U2 not defined"},
+                    {4, "Variable U3 not defined"},
+                    {5, "Variable U4 not defined"},
+                    {6, "Variable U5 not defined"}},
+                   2)},
+         {{2, "Variable U1 not defined"},
+          {3, "Variable U2 not defined"},
+          {4, "Variable U3 not defined"},
+          {5, "Variable U4 not defined"},
+          {6, "Variable U5 not defined"},
+          {7, "Variable U6 not defined"},
+          {8, "Variable U7 not defined"}},
+         true},
         {"the same error in two phrases is asked once",
          {"ZZ = 1 ", "AA = EE - 2 ", "BB + 1 = ZZ "},
          {true},
@@ -481,7 +511,7 @@ TEST_P(TSearchTest, EachEvaluationErrorIsAskedOnceBeforeTheFirstCandidate) {
     Form.BatchMode = false;
     Form.Stopfirst = true;
     EXPECT_TRUE(Form.SearchSolutions());
-    EXPECT_EQ(Host.Confirmations.size(), 2u);
+    EXPECT_EQ(Host.Confirmations.size(), 1u);
 }
 
 // A client that stops the search at the given call of Progress (never
@@ -755,10 +785,11 @@ TEST(SearchCommands, DigitsCountsFaultsAndErrorsFromProblemFiles) {
          "tables.ini",
          "Find a five digit number where first matches nothing, first is two less than fifth, "
          "second matches somewhere.",
-         {true, true},
+         {true},
          {"10003"},
          {"DD=0", "EE=3"},
-         {nothing + question, "Sentence #3: Variable somewhere not defined" + question},
+         {nothing + "\nSentence #3: Variable somewhere not defined\n\nOK: search on, passing "
+                    "over these sides.\nCancel: do not search."},
          "Solved, but sentence #1 could not be evaluated",
          3,
          nothing + "\nSentence #3: Variable somewhere not defined\n" + another +

@@ -363,6 +363,7 @@ bool TEval::CheckParentheses(const std::string& text) {
 
 bool TEval::BuildPostfix() {
     PostfixReady = false;
+    TokensRead = 0;
     std::string s;
     s.reserve(Expression.size());
     for (const char c : Expression) {

@@ -86,7 +86,7 @@ public:
     std::vector<TPostfixEntry> Postfix;
     float ResultValue = 0.0f;
     std::vector<TVariable> Variables; // open to the caller by position
-    // Called every ConversionStride tokens while a text is converted, so that
+    // Called every ConversionStride tokens of a conversion, so that
     // a side of megabytes does not hold its caller for seconds; false gives
     // the conversion up, which then fails with TEvalText::ConversionStopped.
     // A converted form (TCompiledExpr) made from this evaluator calls it too.

@@ -29,6 +29,7 @@
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
 #include "commands/UTextFile.h"
+#include "parse/UTextOps.h"
 #include "parse/UIniFile.h"
 #include "parse/UParseErrors.h"
 
@@ -762,6 +763,12 @@ TEST_F(BadInput, AMessageQuotesAtMostTwoHundredCharactersOfASide) {
     EXPECT_EQ(box, "Sentence #1: Unbalanced parentheses in  expression: \"" +
                        std::string(200, '(') + "... (299801 more characters)\"" +
                        "\n\nOK: search on, passing over this side.\nCancel: do not search.");
+    // The verdict on the phrase, which explain and the Explain page head it
+    // with, quotes it as short.
+    ASSERT_EQ(Form->PhraseVerdicts.size(), 1u);
+    EXPECT_EQ(Form->PhraseVerdicts[0].Heading(),
+              "passed over: Unbalanced parentheses in  expression: \"" + std::string(200, '(') +
+                  "... (299801 more characters)\"");
 }
 
 // A fault of the equation builder says which phrase met it and which
@@ -823,4 +830,124 @@ TEST_F(BadInput, ALongPhraseReportsItsProgressWhileItIsRead) {
     EXPECT_GE(reading, 30) << "one phrase, read with reports between its long steps";
     ASSERT_EQ(Host.Confirmations.size(), 1u);
     EXPECT_LT(Host.Confirmations[0].size(), 400u);
+}
+
+// A builder token typed into a problem is text, with the test tables as
+// with the shipped ones: it reaches the equation as typed, and the search
+// passes the side over as a name it does not know, instead of expanding it.
+TEST_F(BadInput, ATypedBuilderTokenIsTextNotAToken) {
+    const std::string shipped =
+        ReadTextFile(std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini");
+    // (A token holding a word the cleaning reads, such as the "first" of
+    // "&FIRSTDIGITS", loses that word as any text would.)
+    const char* const tokens[] = {"&SUMALL", "&PRODUCTALL", "&SUM",     "&V",
+                                  "&N",      "&D",          "&LAST",    "&THEY",
+                                  "&SUBJECT", "&EACH{&V}",  "&SWAP(&V", "&NUM"};
+    for (const std::string* tables : {&GoodTables, &shipped}) {
+        SCOPED_TRACE(tables == &shipped ? "shipped tables" : "test tables");
+        Start(*tables);
+        Seal();
+        for (const std::string token : tokens) {
+            SCOPED_TRACE(token);
+            Form->problem.Lines = {"Find a five-digit number in which the first digit is " +
+                                       token + ".",
+                                   "The second digit is 3."};
+            Host.Confirmations.clear();
+            Host.ConfirmAnswers = {true};
+            Solve();
+            ASSERT_GE(Form->Sentences.size(), 2u);
+            EXPECT_EQ(Trim(Form->Sentences[0].WorkText), "AA = " + token);
+            // The trace shows it as typed too.
+            EXPECT_NE(std::find(Form->SentenceDisplayMemo.Lines.begin(),
+                                Form->SentenceDisplayMemo.Lines.end(),
+                                "     \"AA = " + token + "\""),
+                      Form->SentenceDisplayMemo.Lines.end());
+            ASSERT_EQ(Host.Confirmations.size(), 1u);
+            EXPECT_TRUE(Has(Host.Confirmations[0], token)) << Host.Confirmations[0];
+            EXPECT_EQ(Solutions(), TLines{"13000"}) << "the first digit is left free";
+        }
+        // A DEL typed as such is no "&": it reads as a blank.
+        Form->problem.Lines = {"Find a five-digit number in which the first digit is \x7fV."};
+        Solve();
+        EXPECT_EQ(Trim(Form->Sentences[0].WorkText), "AA = V");
+    }
+}
+
+// Thousands of names the problem does not define ask one question, which
+// lists five and counts the rest: OK searches past all of them and Cancel
+// does not search, alike on both evaluation paths.
+TEST_F(BadInput, ThousandsOfUnknownNamesAskOnce) {
+    Start();
+    std::vector<std::string> lines = {"Find a five-digit number in which the first digit is 2 "
+                                      "less than the fifth."};
+    for (int i = 0; i < 3000; ++i) {
+        lines.push_back("The second digit is q" + std::to_string(i) + ".");
+    }
+    Seal();
+    for (const TSearchMode mode : {TSearchMode::Compiled, TSearchMode::Interpreted}) {
+        SCOPED_TRACE(mode == TSearchMode::Compiled ? "compiled" : "interpreted");
+        Form->SearchMode = mode;
+        for (const bool ok : {true, false}) {
+            Form->problem.Lines = lines;
+            Host.Confirmations.clear();
+            Host.ConfirmAnswers = {ok};
+            Solve();
+            ASSERT_EQ(Host.Confirmations.size(), 1u);
+            const std::string& box = Host.Confirmations[0];
+            EXPECT_TRUE(box.starts_with("Sentence #2: Variable q0 not defined\n"
+                                        "Sentence #3: Variable q1 not defined\n"))
+                << box;
+            EXPECT_TRUE(Has(box, "Sentence #6: Variable q4 not defined\n... and 2995 more\n"))
+                << box;
+            EXPECT_FALSE(Has(box, "q5 "));
+            ASSERT_EQ(Result.Problems.size(), 1u);
+            EXPECT_EQ(Result.Problems[0].SideErrors.size(), 3000u);
+            EXPECT_EQ(Solutions(), ok ? TLines{"10003"} : TLines{});
+        }
+    }
+}
+
+// A side of megabytes reports while it is converted, in the review after
+// the parse as in the search, and a stop in the middle of the conversion
+// ends the search without taking the side given up for a bad one.
+TEST_F(BadInput, ASideOfMegabytesReportsWhileItIsConvertedAndStops) {
+    // The first digit is 0 * AA, 290,000 times over, and 3.
+    Start(GoodTables + "[Numbers]\nzz=" + Repeat("(AA*0)+", 290) + "\n");
+    Form->problem.Lines = {"Find a five digit number in which the first digit is " +
+                           Repeat("zz ", 1000) + "3."};
+    Form->ProgressEvery = std::chrono::steady_clock::duration::zero();
+    Seal();
+    Form->Stopfirst = true;
+    Solve();
+    EXPECT_EQ(Solutions(), TLines{"30000"});
+    const auto searching =
+        std::count(Host.ProgressTasks.begin(), Host.ProgressTasks.end(), "Searching");
+    EXPECT_GE(searching, 100) << "reports while the side of 2 MB converts";
+
+    // A host that says Stop at the first report of the search, and again
+    // whenever it is asked after that, as the window does.
+    class TStopSearching : public TScriptedHost {
+    public:
+        bool Progress(const std::string& task, std::int64_t done, std::int64_t total) override {
+            TScriptedHost::Progress(task, done, total);
+            Stopped = Stopped || task == "Searching";
+            return !Stopped;
+        }
+        bool Stopped = false;
+    } stopping;
+    TForm1 form(stopping, Dir.Dir());
+    form.FormCreate();
+    form.problem.Lines = Form->problem.Lines;
+    form.ProgressEvery = std::chrono::steady_clock::duration::zero();
+    const TCommandResult stopped = form.SolvebtnClick();
+    ASSERT_EQ(stopped.Problems.size(), 1u);
+    EXPECT_TRUE(stopped.Problems[0].Stopped);
+    EXPECT_TRUE(stopped.Problems[0].SideErrors.empty());
+    EXPECT_TRUE(stopping.Confirmations.empty());
+    EXPECT_EQ(std::count(form.SentenceDisplayMemo.Lines.begin(),
+                         form.SentenceDisplayMemo.Lines.end(), "Search stopped"),
+              1);
+    EXPECT_LE(std::count(stopping.ProgressTasks.begin(), stopping.ProgressTasks.end(),
+                         "Searching"),
+              2);
 }

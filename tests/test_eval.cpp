@@ -1097,3 +1097,39 @@ TEST(EvalValues, LongSidesGiveTheOutcomesOfShortOnes) {
         EXPECT_EQ(EvaluateBoth(eval, c.Expression), c.Expected) << c.Expression.substr(0, 40);
     }
 }
+
+// A long text calls back while it is converted, on both paths; a callback
+// that gives up ends the conversion with its own error text, and the next
+// conversion starts afresh.
+TEST(EvalProgress, ALongConversionCallsBackAndCanBeGivenUp) {
+    std::string side = "AA";
+    for (int i = 0; i < 20000; ++i) {
+        side += "+(AA-1)";
+    }
+    TEval eval;
+    eval.ClearVariables();
+    eval.SetVariable("AA", 2.0f);
+    int calls = 0;
+    eval.WhileConverting = [&] {
+        ++calls;
+        return true;
+    };
+    float value = 0.0f;
+    ASSERT_TRUE(eval.Evaluate(side, value));
+    EXPECT_EQ(value, 20002.0f);
+    // 100,001 tokens are read twice (the parentheses counted, then the
+    // conversion), one call for every 4096.
+    EXPECT_GE(calls, 2 * 100000 / static_cast<int>(TEval::ConversionStride) - 2);
+    const int evaluatedCalls = calls;
+    const TCompiledExpr converted(eval, side);
+    EXPECT_TRUE(converted.ErrorText().empty());
+    EXPECT_GT(calls, 2 * evaluatedCalls - 2) << "the converted form calls back too";
+
+    eval.WhileConverting = [] { return false; };
+    EXPECT_FALSE(eval.Evaluate(side, value));
+    EXPECT_EQ(eval.GetErrorMessage(), TEvalText::ConversionStopped);
+    EXPECT_EQ(TCompiledExpr(eval, side).ErrorText(), TEvalText::ConversionStopped);
+    // A short text is done before any call.
+    EXPECT_TRUE(eval.Evaluate("AA + 1", value));
+    EXPECT_EQ(value, 3.0f);
+}

@@ -17,7 +17,7 @@ enum class TStep { Split, Clean, Numbers, Equation, Guard };
 
 TStep StepOf(const std::string& stage) {
     if (stage == "clause" || stage == "join" || stage == "phrase end" || stage == "marker" ||
-        stage == "question" || stage == "continued" || stage == "subject") {
+        stage == "question" || stage == "continued" || stage == "subject" || stage == "range") {
         return TStep::Split;
     }
     if (stage == "digit count" || stage == "pronoun" || stage == "unneeded" ||

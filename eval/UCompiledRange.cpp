@@ -155,6 +155,7 @@ int TCompiledExpr::Cost() const {
         switch (slot.Function) {
         case TFunction::Prime:
         case TFunction::Square:
+        case TFunction::Cube:
         case TFunction::DivBy:
             cost += 40 + slot.Count;
             break;

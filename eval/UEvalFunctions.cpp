@@ -5,6 +5,7 @@
 #include "eval/UEvalArith.h"
 #include "eval/UPrimeTable.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -43,6 +44,8 @@ const TFunctionInfo Functions[] = {
     {TFunction::SameDigits, "samedigits", 2, false},
     {TFunction::Placed, "placed", 2, true},
     {TFunction::Misplaced, "misplaced", 2, true},
+    {TFunction::Cube, "cube", 1, false},
+    {TFunction::Perm, "perm", 2, true},
 };
 
 char LowerAscii(char c) {
@@ -199,7 +202,8 @@ bool SameDigitsValue(float x, float y) {
 
 // Whether a function compares two halves of its arguments.
 bool TakesTwoHalves(TFunction function) {
-    return function == TFunction::Placed || function == TFunction::Misplaced;
+    return function == TFunction::Placed || function == TFunction::Misplaced ||
+           function == TFunction::Perm;
 }
 
 // Of the first half (the number's digits) and the second (the code's), how many
@@ -243,6 +247,62 @@ float PlacedOrMisplaced(TFunction function, const float* args, std::size_t count
         }
     }
     return static_cast<float>(shared - placed);
+}
+
+// Whether n is the cube of a whole number.
+bool IsCubeNumber(TWide n) {
+    // The largest root whose cube fits 128 bits: 2^(128/3) rounded down.
+    const TWide largestRoot = 6981463658331;
+    auto cubed = [](TWide r) { return r * r * r; };
+    auto root = static_cast<TWide>(std::cbrt(static_cast<long double>(n)));
+    root = std::min(root, largestRoot);
+    while (root > 0 && cubed(root) > n) {
+        --root;
+    }
+    while (root < largestRoot && cubed(root + 1) <= n) {
+        ++root;
+    }
+    return cubed(root) == n;
+}
+
+bool IsCubeValue(float x) {
+    // Every whole binary32 value fits 128 bits exactly.
+    if (!IsWhole(x) || x < 0.0f) {
+        return false;
+    }
+    return IsCubeNumber(static_cast<TWide>(x));
+}
+
+// Whether the second half of the arguments is the first half in some order;
+// never for an odd count, nor where a value is not a number.
+bool HalvesRearranged(const float* args, std::size_t count) {
+    if (count % 2 != 0) {
+        return false;
+    }
+    const std::size_t half = count / 2;
+    std::array<float, 32> firstRoom{};
+    std::array<float, 32> secondRoom{};
+    std::vector<float> firstMore; // only for a list no expression can hold
+    std::vector<float> secondMore;
+    float* first = firstRoom.data();
+    float* second = secondRoom.data();
+    if (half > firstRoom.size()) {
+        firstMore.assign(args, args + half);
+        secondMore.assign(args + half, args + count);
+        first = firstMore.data();
+        second = secondMore.data();
+    } else {
+        std::copy(args, args + half, first);
+        std::copy(args + half, args + count, second);
+    }
+    for (std::size_t i = 0; i < half; ++i) {
+        if (std::isnan(first[i]) || std::isnan(second[i])) {
+            return false;
+        }
+    }
+    std::sort(first, first + half);
+    std::sort(second, second + half);
+    return std::equal(first, first + half, second);
 }
 
 } // namespace
@@ -380,6 +440,10 @@ float CallFunction(TFunction function, const float* args, std::size_t count) {
     case TFunction::Placed:
     case TFunction::Misplaced:
         return PlacedOrMisplaced(function, args, count);
+    case TFunction::Cube:
+        return Truth(IsCubeValue(args[0]));
+    case TFunction::Perm:
+        return Truth(HalvesRearranged(args, count));
     case TFunction::None:
         break;
     }
@@ -389,7 +453,7 @@ float CallFunction(TFunction function, const float* args, std::size_t count) {
 
 bool TakesExactNumber(TFunction function) {
     return function == TFunction::Prime || function == TFunction::Square ||
-           function == TFunction::Mod;
+           function == TFunction::Cube || function == TFunction::Mod;
 }
 
 std::int64_t ExactNumber(const float* args, std::size_t count) {
@@ -413,6 +477,8 @@ float CallOnNumber(TFunction function, std::int64_t number, const float* args, s
         return Truth(whole >= 2 && TPrimeTable::Get().IsPrime(whole));
     case TFunction::Square:
         return Truth(IsSquareNumber(whole));
+    case TFunction::Cube:
+        return Truth(IsCubeNumber(static_cast<TWide>(whole)));
     default:
         if (args[1] == 0.0f) {
             throw TEvalMathError(TEvalMathError::InvalidOperation);

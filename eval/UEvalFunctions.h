@@ -37,7 +37,9 @@ enum class TFunction : std::uint8_t {
     Palin,
     SameDigits,
     Placed,
-    Misplaced
+    Misplaced,
+    Cube,
+    Perm
 };
 
 struct TFunctionInfo {

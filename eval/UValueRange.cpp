@@ -425,6 +425,10 @@ TValueRange CallRange(TFunction function, const TValueRange* args, std::size_t c
     case TFunction::Placed:
     case TFunction::Misplaced:
         return PlacedRange(function, args, count);
+    case TFunction::Cube:
+        return Truths(true, args[0].Hi >= 0.0f);
+    case TFunction::Perm:
+        return Either;
     case TFunction::None:
         break;
     }
@@ -478,6 +482,8 @@ TValueRange CallOnNumberRange(TFunction function, const TNumberRange& number,
         }
         return Truths(true, possible);
     }
+    case TFunction::Cube:
+        return Either;
     default: { // Mod of the exact number, never negative
         const TValueRange& d = args[1];
         if (!SurelyNonZero(d)) {

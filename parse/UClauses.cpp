@@ -6,6 +6,7 @@
 
 #include "parse/USentences.h"
 #include "parse/UTextOps.h"
+#include "parse/UWordPatterns.h"
 
 TWordRuns::TWordRuns(const TStringList& list) {
     for (int i = 0; i < list.Count(); ++i) {
@@ -265,7 +266,23 @@ bool WordMatches(const std::string& entryWord, std::string_view word) {
 }
 } // namespace
 
-TClauseJoiner::TClauseJoiner(const TStringList& joins) {
+// "&NUM" matches a numeral or a number word ("one, two and three"); any
+// other word as the cuts match it.
+bool TClauseJoiner::WordMatches(const std::string& entryWord, std::string_view word) const {
+    if (entryWord == "&num") {
+        return IsNumeral(word) ||
+               std::binary_search(NumberWords.begin(), NumberWords.end(), LowerCase(word));
+    }
+    return ::WordMatches(entryWord, word);
+}
+
+TClauseJoiner::TClauseJoiner(const TStringList& joins, const TStringList& numbers) {
+    for (int i = 0; i < numbers.Count(); ++i) {
+        if (IsNumeral(numbers.ValueFromIndex(i))) {
+            NumberWords.push_back(LowerCase(numbers.Names(i)));
+        }
+    }
+    std::sort(NumberWords.begin(), NumberWords.end());
     for (int i = 0; i < joins.Count(); ++i) {
         const std::string& text = joins.Get(i);
         std::size_t at = 0;

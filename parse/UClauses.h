@@ -105,7 +105,9 @@ private:
 // it in the entry, the next word must follow the mark directly in the text.
 class TClauseJoiner {
 public:
-    explicit TClauseJoiner(const TStringList& joins);
+    // numbers: the Numbers section, whose keys with a value in figures are
+    // the number words that "&NUM" of an entry matches.
+    TClauseJoiner(const TStringList& joins, const TStringList& numbers);
 
     bool Empty() const { return Joins.empty(); }
 
@@ -129,4 +131,7 @@ private:
         std::string Text;
     };
     std::vector<TJoin> Joins;
+    std::vector<std::string> NumberWords; // folded, sorted
+
+    bool WordMatches(const std::string& entryWord, std::string_view word) const;
 };

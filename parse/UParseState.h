@@ -54,6 +54,10 @@ public:
     // and words they touch ("3+4=the tens digit"), as the Matching section
     // says (see SetSymbolsApart).
     bool SymbolsApart = false;
+    // Whether a hyphen between two numbers in figures reads as the word
+    // "to" ("the digits 0-5"), as the Matching section says; otherwise it
+    // parts them as a blank does.
+    bool HyphenRanges = false;
     // Optional: runs of capitals whose letters may name the digits (the
     // value: the words put before the digits of a word of several letters),
     // and one-letter words that are also English words (the value: the

@@ -8,6 +8,7 @@
 #include "parse/UParseState.h"
 #include "parse/USubjects.h"
 #include "parse/UTextOps.h"
+#include "parse/UWordPatterns.h"
 
 namespace {
 // Where one phrase lies in the problem text, found by a first scan so that
@@ -251,8 +252,7 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                 if ((layout.LineEnds && (comment || word.starts_with("//") ||
                                          layout.LineEndCuts(phraseWords, word, lineWords))) ||
                     (!comment && (OpensCodeClue(codes, lineWords) ||
-                                  (OpensCodeClue(codes, phraseWords) &&
-                                   phraseWords.size() > 1)))) {
+                                  (OpensCodeClue(codes, phraseWords) && phraseWords.size() > 1)))) {
                     newRecord = true;
                     pending.push_back({"phrase end", "&LINE", ""});
                 }
@@ -383,9 +383,8 @@ std::vector<TPhraseSpan> GatherCodeClues(const std::string& problemText,
     while (i < spans.size()) {
         const std::vector<std::string> words = folded(spans[i]);
         std::string digits;
-        const std::size_t taken = IsCommentSpan(SpanWords(problemText, spans[i]))
-                                      ? 0
-                                      : reader.CodeAt(words, digits);
+        const std::size_t taken =
+            IsCommentSpan(SpanWords(problemText, spans[i])) ? 0 : reader.CodeAt(words, digits);
         const int length = static_cast<int>(digits.size());
         TCodeClueReader::TCounts counts;
         const bool alone = taken > 0 && taken == words.size();
@@ -539,7 +538,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     const TCodeClueReader codes(CodeClues, Numbers);
     std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout, codes);
 
-    if (const TClauseJoiner joiner(ClauseJoins); !joiner.Empty()) {
+    if (const TClauseJoiner joiner(ClauseJoins, Numbers); !joiner.Empty()) {
         spans = JoinClauses(ProblemText, spans, joiner);
     }
     if (!codes.Empty()) {
@@ -568,6 +567,11 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         rec.RawText.reserve(span.WordBytes + static_cast<std::size_t>(span.WordCount));
         rec.WorkText.reserve(span.WordBytes + static_cast<std::size_t>(span.WordCount));
         bool first = true;
+        // The word before and the delimiters after it and after the one
+        // before that, for a range written with a hyphen ("0-5").
+        std::string_view previous;
+        char previousDelimiter = ' ';
+        char earlierDelimiter = ' ';
         for (const std::string& carried : span.Carried) {
             rec.Words.Add(carried);
             rec.WorkText.append(carried).push_back(' ');
@@ -586,6 +590,19 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
                 word.remove_suffix(1);
                 delimiter = ':';
             }
+            // Two numbers joined by one hyphen, not part of a longer run
+            // of them ("2-9-1"), are a range: "0-5" reads "0 to 5".
+            if (HyphenRanges && !rec.IsComment && previousDelimiter == '-' &&
+                earlierDelimiter != '-' && delimiter != '-' && IsNumeral(previous) &&
+                IsNumeral(word) && word.data() == previous.data() + previous.size() + 1) {
+                rec.Words.Add("to");
+                rec.WorkText.append("to ");
+                rec.Explain.push_back({"range", std::string(previous) + "-" + std::string(word),
+                                       std::string(previous) + " to " + std::string(word)});
+            }
+            earlierDelimiter = previousDelimiter;
+            previousDelimiter = delimiter;
+            previous = word;
             if (!rec.IsComment) {
                 rec.Words.Add(std::string(word));
             }
@@ -595,6 +612,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             rec.WorkText.push_back(' ');
         }
         rec.Question = span.Question;
+        std::vector<TExplainEntry> ranges = std::move(rec.Explain);
         rec.Explain = span.Layout;
         if (!span.ClauseEntry.empty()) {
             const std::string& before = Sentences[i - 1].RawText;
@@ -607,6 +625,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         if (!span.Code.empty()) {
             rec.Explain.push_back({"code clue", span.Code, CodeArguments(span.Code)});
         }
+        rec.Explain.insert(rec.Explain.end(), ranges.begin(), ranges.end());
     }
     ContinuePatterns();
     ProblemNames.Clear();

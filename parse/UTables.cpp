@@ -49,8 +49,11 @@ bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list
 // "Sides=numbers apart not read" sets aside an equation with two numbers
 // side by side (see TParseState::NumbersApartNotRead); "Sides=numbers
 // joined" is the reading of a file without the entry.
+//
+// "Hyphens=ranges" reads a hyphen between two numbers in figures as "to"
+// ("0-5" as "0 to 5"); "Hyphens=blanks" parts them as a blank does.
 void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsApart,
-                  bool& numbersApartNotRead) {
+                  bool& numbersApartNotRead, bool& hyphenRanges) {
     const std::string order = LowerCase(Trim(ini.ReadValue("Matching", "OpWords")));
     if (order == "longest first") {
         opWordsLongestFirst = true;
@@ -68,6 +71,12 @@ void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsA
         numbersApartNotRead = true;
     } else if (sides == "numbers joined") {
         numbersApartNotRead = false;
+    }
+    const std::string hyphens = LowerCase(Trim(ini.ReadValue("Matching", "Hyphens")));
+    if (hyphens == "ranges") {
+        hyphenRanges = true;
+    } else if (hyphens == "blanks") {
+        hyphenRanges = false;
     }
 }
 
@@ -114,7 +123,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     // Tables that declare how their OpWords take turns are newer than the
     // key buffer: their OpWords are read whole, so that no entry past it is
     // lost without a word.
-    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart, NumbersApartNotRead);
+    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart, NumbersApartNotRead, HyphenRanges);
     MergeNameValues(ini, "OpWords", OpWords, false, OpWordsLongestFirst);
     ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false, true);
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false, true);

@@ -799,6 +799,24 @@ TEST(EvalFunctions, ValuesInSinglePrecision) {
         {"#square(16777216)", 1.0f},
         {"#square(1267650600228229401496703205376)", 1.0f}, // 2^100
         {"#square(1267650600228229401496703205376*2)", 0.0f},
+        {"#cube(0)", 1.0f},
+        {"#cube(1)", 1.0f},
+        {"#cube(27)", 1.0f},
+        {"#cube(26)", 0.0f},
+        {"#cube(0-8)", 0.0f},
+        {"#cube(3.375)", 0.0f}, // 1.5 cubed
+        {"#cube(16777216)", 1.0f},
+        {"#cube(1267650600228229401496703205376)", 0.0f}, // 2^100
+        {"#cube(1237940039285380274899124224)", 1.0f},    // 2^90
+        {"#cube(#num(9,9,7,0,0,2,9,9,9))", 1.0f},         // 999^3, which rounds to 997003008
+        {"#cube(#num(9,9,7,0,0,2,9,9,9)+0)", 0.0f},       // the rounded value
+        {"#cube(#num(9,9,9,9,9,7,0,0,0,0,0,2,9,9,9,9,9,9))", 1.0f}, // 999999^3
+        {"#cube(#num(9,9,9,9,9,7,0,0,0,0,0,2,9,9,9,9,9,8))", 0.0f},
+        {"#perm(1,2,2,2,1,2)", 1.0f},
+        {"#perm(1,2,2,2,1,1)", 0.0f},
+        {"#perm(3,3)", 1.0f},
+        {"#perm(AA,BB,BB,AA)", 1.0f},
+        {"#perm(0.5,2,2,0.5)", 1.0f},
         // Calls mix with the operators and with each other.
         {"#sum(1,(2))", 3.0f},
         {"#sum(" + Repeated("1", 64) + ")", 64.0f},
@@ -825,6 +843,8 @@ TEST(EvalFunctions, ErrorsAndFaults) {
         {"#mod(AA)", Rejected("Function #mod needs 2 arguments")},
         {"#Mod(AA,BB,CC)", Rejected("Function #Mod needs 2 arguments")},
         {"#not()", Rejected("Function #not needs 1 argument")},
+        {"#perm(AA)", Rejected("Function #perm needs at least 2 arguments")},
+        {"#perm(1,2,3)", Rejected("Function #perm needs an even number of arguments")},
         {"#sum()", Rejected("Function #sum needs at least 1 argument")},
         {"#divby(3)", Rejected("Function #divby needs at least 2 arguments")},
         {"#placed(AA)", Rejected("Function #placed needs at least 2 arguments")},
@@ -889,10 +909,10 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
     const std::vector<std::string> names = {
-        "mod",      "lt",    "gt",         "le",     "ge",       "eq",  "ne",    "not",
-        "all",      "any",   "none",       "count",  "sum",      "min", "max",   "alldiff",
-        "distinct", "inc",   "dec",        "nondec", "noninc",   "num", "divby", "prime",
-        "square",   "palin", "samedigits", "placed", "misplaced"};
+        "mod",      "lt",    "gt",         "le",     "ge",        "eq",   "ne",    "not",
+        "all",      "any",   "none",       "count",  "sum",       "min",  "max",   "alldiff",
+        "distinct", "inc",   "dec",        "nondec", "noninc",    "num",  "divby", "prime",
+        "square",   "palin", "samedigits", "placed", "misplaced", "cube", "perm"};
     const std::vector<std::string> operands = {"AA", "BB", "CC", "A",   "B",    "C",
                                                "0",  "1",  "7",  "0.5", "3e38", "Q"};
     std::function<std::string(int)> generate = [&](int depth) -> std::string {
@@ -949,11 +969,13 @@ TEST(EvalFunctions, CompiledAgreesOnTheExactNumber) {
         if (pick(4) == 0) {
             first = pick(2) == 0 ? "(" + first + ")" : first + "+" + generate(depth - 1);
         }
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0:
             return "#prime(" + first + ")";
         case 1:
             return "#square(" + first + ")";
+        case 3:
+            return "#cube(" + first + ")";
         case 2:
             return "#mod(" + first + "," + generate(depth - 1) + ")";
         default:

@@ -305,8 +305,12 @@ TEST(ParseProblem, ShippedTablesReadTermsProductsAndFormedNumbers) {
     }
     // A comma before the last "and" of a list of numbers keeps the list in
     // one phrase, as without it; after one number it still ends the phrase.
-    EXPECT_EQ(Equations(tables, {"Using the digits 2, 5, and 8."}).size(), 1u);
-    EXPECT_EQ(Equations(tables, {"Using the digits 2, 5 and 8."}).size(), 1u);
+    EXPECT_EQ(
+        Equations(tables, {"Find a three-digit number.", "Using the digits 2, 5, and 8."}).size(),
+        2u);
+    EXPECT_EQ(
+        Equations(tables, {"Find a three-digit number.", "Using the digits 2, 5 and 8."}).size(),
+        2u);
     EXPECT_EQ(Equations(tables, {"The first digit is 4, and 3 is the second digit."}).size(), 2u);
 }
 } // namespace

@@ -503,3 +503,93 @@ TEST(SplitSentences, AListContinuedWithDotsGetsTheNumbersBetween) {
     }
 }
 } // namespace
+
+namespace {
+const char* const RangeTables = "[Matching]\nHyphens=ranges\n"
+                                "[Numbers]\none=1\ntwo=2\nthree=3\ntwice=2*\n"
+                                "[ClauseJoins]\n&NUM, &NUM=\n&NUM &NUM, and &NUM=\n";
+
+struct TRangeCase {
+    const char* Title;
+    const char* Line;
+    TLines WorkTexts;                   // with the tables above
+    std::vector<TExplainEntry> Explain; // of all records, in order
+    TLines PlainWorkTexts;              // with tables that have neither
+};
+
+const TRangeCase RangeCases[] = {
+    {"a hyphen between two numbers reads as to",
+     "the digits 0-5 only.",
+     {"the digits 0 to 5 only "},
+     {{"range", "0-5", "0 to 5"}},
+     {"the digits 0 5 only "}},
+    {"a run of numbers joined by hyphens stays",
+     "the code 2-9-1 is it.",
+     {"the code 2 9 1 is it "},
+     {},
+     {"the code 2 9 1 is it "}},
+    {"a hyphen before a word, or with a blank beside it, stays",
+     "a 3-digit number between 300-400 and 5 - 6 or 7 -8.",
+     {"a 3 digit number between 300 to 400 and 5 6 or 7 8 "},
+     {{"range", "300-400", "300 to 400"}},
+     {"a 3 digit number between 300 400 and 5 6 or 7 8 "}},
+    {"a list of number words stays one phrase",
+     "its digits are one, two, and three.",
+     {"its digits are one two and three "},
+     {{"join", "&NUM, &NUM", "one, two"}, {"join", "&NUM &NUM, and &NUM", "one, two, and three"}},
+     {"its digits are one ", "two ", "and three "}},
+    {"a number word with an operator is no number here",
+     "it is twice, one more.",
+     {"it is twice ", "one more "},
+     {},
+     {"it is twice ", "one more "}},
+    {"numerals and number words mixed",
+     "the digits 4, two.",
+     {"the digits 4 two "},
+     {{"join", "&NUM, &NUM", "4, two"}},
+     {"the digits 4 ", "two "}},
+};
+} // namespace
+
+TEST(SplitSentences, HyphenRangesAndListsOfNumberWords) {
+    for (const TRangeCase& c : RangeCases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(RangeTables);
+        state.SplitSentences({c.Line});
+        TLines work;
+        std::vector<TExplainEntry> explain;
+        for (const TSentenceRec& rec : state.Sentences) {
+            work.push_back(rec.WorkText);
+            explain.insert(explain.end(), rec.Explain.begin(), rec.Explain.end());
+            for (const TExplainEntry& e : rec.Explain) {
+                if (e.Stage == "range") {
+                    EXPECT_NE(rec.RawText.find(e.Key), std::string::npos)
+                        << "the phrase's own text keeps the hyphen";
+                }
+            }
+        }
+        EXPECT_EQ(work, c.WorkTexts);
+        EXPECT_EQ(EntryLines(explain), EntryLines(c.Explain));
+        // The words of a range are its text's words.
+        if (!c.Explain.empty() && c.Explain.front().Stage == "range") {
+            const TSentenceRec& rec = state.Sentences.front();
+            TLines expectedWords;
+            for (std::string_view rest = rec.WorkText; !rest.empty();) {
+                const std::size_t blank = rest.find(' ');
+                expectedWords.emplace_back(rest.substr(0, blank));
+                rest = blank == std::string_view::npos ? "" : rest.substr(blank + 1);
+            }
+            EXPECT_EQ(Words(rec), expectedWords);
+        }
+        TParseState plain;
+        plain.LoadTablesContent("[Numbers]\none=1\ntwo=2\nthree=3\n[ClauseJoins]\n&N, &N=\n"
+                                "[Matching]\nHyphens=blanks\n");
+        plain.SplitSentences({c.Line});
+        TLines plainWork;
+        for (const TSentenceRec& rec : plain.Sentences) {
+            plainWork.push_back(rec.WorkText);
+        }
+        EXPECT_EQ(plainWork, c.PlainWorkTexts);
+    }
+}

@@ -1789,11 +1789,19 @@ TEST(Program, AnswersHelpAndVersionAndSaysWhenThereIsNoDisplay) {
     const TRun wrong = run({"--frobnicate"});
     EXPECT_EQ(wrong.Status, 2);
     EXPECT_TRUE(wrong.Err.starts_with("tarnwick: unknown option '--frobnicate'")) << wrong.Err;
-    // A display that is named but cannot be opened: one line, no abort.
-    const TRun gone = RunProcess(
-        "/usr/bin/env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", "DISPLAY=:97", program});
+    // A display that is named but cannot be opened: one line, no abort. The
+    // number is one no X server on this machine holds (a server started by
+    // hand for a look at the window would otherwise open it).
+    int unused = 97;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(unused) + "-lock")) {
+        ++unused;
+    }
+    const std::string display = ":" + std::to_string(unused);
+    const TRun gone = RunProcess("/usr/bin/env", {"-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                                                  "DISPLAY=" + display, program});
     EXPECT_EQ(gone.Status, 1) << gone.Err;
-    EXPECT_NE(gone.Err.find("tarnwick: cannot open the display :97"), std::string::npos)
+    EXPECT_NE(gone.Err.find("tarnwick: cannot open the display " + display), std::string::npos)
         << gone.Err;
 }
 

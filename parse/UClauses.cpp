@@ -243,6 +243,44 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
             cuts.push_back({at, *best});
         }
     }
+    // A relative clause about the digit just named may also begin with the
+    // first verb, after a clause without one ("Digit 2 smaller than Digit 4
+    // which is twice Digit 1"): where its entry matches there, and the
+    // clause it begins ends before the next verb (at a cut, or the phrase
+    // end), it is cut off too. "The last digit which is twice the first is
+    // 6" stays whole: its second verb follows with no cut between.
+    if (!verbs.empty() && (verbs.size() == 1 || (!cuts.empty() && cuts.front().Word < verbs[1]))) {
+        const std::string* best = nullptr;
+        std::size_t bestWords = 0;
+        std::size_t at = 0;
+        for (const TAfterWords& after : After) {
+            const std::size_t size = after.Before.size() + after.Words.size();
+            if (after.Words.empty() || size <= bestWords || verbs[0] + 1 < after.Words.size()) {
+                continue;
+            }
+            // The entry's words end with the first verb.
+            const std::size_t i = verbs[0] + 1 - after.Words.size();
+            if (i < after.Before.size() || i == 0 ||
+                Verbs.MatchAt(folded, i + after.Words.size() - 1) == nullptr) {
+                continue;
+            }
+            bool matches = true;
+            for (std::size_t w = 0; matches && w < after.Before.size(); ++w) {
+                matches = WordMatches(after.Before[w], folded[i - after.Before.size() + w]);
+            }
+            for (std::size_t w = 0; matches && w < after.Words.size(); ++w) {
+                matches = WordMatches(after.Words[w], folded[i + w]);
+            }
+            if (matches) {
+                best = &after.Text;
+                bestWords = size;
+                at = i;
+            }
+        }
+        if (best != nullptr) {
+            cuts.insert(cuts.begin(), {at, *best});
+        }
+    }
     return cuts;
 }
 

@@ -298,9 +298,12 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
     std::size_t i = 0;
     while (i < spans.size()) {
         // The sentence from span i to span j: up to a mark other than a
-        // comma, or the layout that begins the next phrase.
+        // comma, or the layout that begins the next phrase; a clause cut
+        // from the span before belongs to its sentence.
         std::size_t j = i;
-        while (j + 1 < spans.size() && mark(spans[j]) == ',' && spans[j + 1].Layout.empty()) {
+        while (j + 1 < spans.size() &&
+               (mark(spans[j]) == ',' || !spans[j + 1].ClauseEntry.empty()) &&
+               spans[j + 1].Layout.empty()) {
             ++j;
         }
         const std::vector<std::string_view> words = SpanWords(problemText, spans[i]);
@@ -314,6 +317,13 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
             !reader.HoldsClauses(folded, j > i, asked, entry)) {
             out.insert(out.end(), spans.begin() + static_cast<std::ptrdiff_t>(i),
                        spans.begin() + static_cast<std::ptrdiff_t>(j + 1));
+            // The question mark of a sentence whose first phrase is read
+            // does not make the clause cut from its end a question ("Digit 2
+            // is less than Digit 4 which is twice Digit 1?").
+            if (j > i && mark(spans[j]) == '?' && !spans[j].ClauseEntry.empty() &&
+                !IsCommentSpan(words) && spans[i].Code.empty()) {
+                out.back().Question = false;
+            }
             i = j + 1;
             continue;
         }

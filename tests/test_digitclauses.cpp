@@ -164,6 +164,14 @@ const TWordedProblem Problems[] = {
      "Find a six-digit number. The first, third and fifth digits are even and the second, "
      "fourth and sixth digits are prime numbers. Its digits are in increasing order.",
      "234567"},
+    {"a chain of relative clauses after a clause without a verb, in a question",
+     "What three-digit number has Digit 1 larger than Digit 3 which is twice Digit 2 which is "
+     "2?\nThe sum of its digits is 15.",
+     "924"},
+    {"... and in a sentence with a question mark but no question words",
+     "Digit 1 larger than Digit 3 which is twice Digit 2 which is 2? The sum of its digits is "
+     "15. It has three digits.",
+     "924"},
 };
 } // namespace
 
@@ -284,4 +292,35 @@ TEST(Requests, TheWordOfLettersAloneIsTheNumber) {
     ASSERT_EQ(form.PhraseVerdicts.size(), 2u);
     EXPECT_EQ(form.PhraseVerdicts[0].Kind, TPhraseKind::DigitCount);
     EXPECT_EQ(form.PhraseVerdicts[1].Kind, TPhraseKind::Comment);
+}
+
+namespace {
+// The phrases of a split with tables that cut a relative clause after a
+// digit, and whether each is a question.
+std::vector<std::string> RelativePhrases(const std::string& line) {
+    TParseState state;
+    state.LoadTablesContent("[ClauseVerbs]\nis=\n[ClauseBreaks]\nand=\ndigit &N | which is=\n"
+                            "[Questions]\nwhat=\n");
+    state.SplitSentences({line});
+    std::vector<std::string> phrases;
+    for (const TSentenceRec& rec : state.Sentences) {
+        phrases.push_back(rec.RawText + (IsQuestion(rec) ? " (question)" : ""));
+    }
+    return phrases;
+}
+} // namespace
+
+TEST(ClauseBreaks, ARelativeClauseMayBeginWithTheFirstVerbAndACutClauseIsNoQuestion) {
+    using TPhrases = std::vector<std::string>;
+    // After a clause without a verb, cut at the first verb; the clause cut
+    // from the end of a sentence that ends with a question mark is read.
+    EXPECT_EQ(RelativePhrases("Digit 2 less than Digit 4 which is twice Digit 1 which is 2?"),
+              (TPhrases{"Digit 2 less than Digit 4 ", "which is twice Digit 1 ", "which is 2?"}));
+    EXPECT_EQ(RelativePhrases("Digit 2 less than Digit 4 which is twice Digit 1."),
+              (TPhrases{"Digit 2 less than Digit 4 ", "which is twice Digit 1."}));
+    // A relative clause followed by the verb of its subject stays whole, and
+    // a question that holds no clause stays a question.
+    EXPECT_EQ(RelativePhrases("The last digit 5 which is odd is the largest."),
+              (TPhrases{"The last digit 5 which is odd is the largest."}));
+    EXPECT_EQ(RelativePhrases("What is the number?"), (TPhrases{"What is the number? (question)"}));
 }

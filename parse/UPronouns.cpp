@@ -129,13 +129,31 @@ void TParseState::NoteNamedDigits(int index) {
     }
     const TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
     std::vector<std::string> named;
+    // Whether the phrase opens with two digits ("the first digit and the
+    // last digit are different"): a subject "it" cannot stand for.
+    bool twoFirst = false;
+    bool betweenFirstTwo = true;
+    bool verbSeen = false;
     for (int i = 0; i < rec.Words.Count(); ++i) {
         const std::string& word = rec.Words.Get(i);
+        // ... or whose first verb is plural: "the first and last digits are".
+        if (!verbSeen && (CompareText(word, "is") == 0 || CompareText(word, "are") == 0)) {
+            verbSeen = true;
+            twoFirst = twoFirst || CompareText(word, "are") == 0;
+        }
+        bool isDigit = false;
         for (std::size_t k = 1; k < DigitVarNames.size(); ++k) {
             if (!DigitVarNames[k].empty() && word == DigitVarNames[k]) {
                 named.push_back(word);
+                isDigit = true;
                 break;
             }
+        }
+        if (named.size() == 2 && isDigit && betweenFirstTwo) {
+            twoFirst = true;
+        }
+        if (!named.empty() && !isDigit && word != "digit" && word != "digits" && word != "and") {
+            betweenFirstTwo = false;
         }
     }
     // The digits the clauses of this sentence are about, each clause's
@@ -148,9 +166,15 @@ void TParseState::NoteNamedDigits(int index) {
     if (!goesOn) {
         SentenceSubjects.clear();
     }
-    if (!named.empty() && std::find(SentenceSubjects.begin(), SentenceSubjects.end(),
-                                    named.front()) == SentenceSubjects.end()) {
-        SentenceSubjects.push_back(named.front());
+    const std::size_t subjects = std::min<std::size_t>(named.size(), twoFirst ? 2 : 1);
+    if (twoFirst && named.size() == 1) {
+        SentenceSubjects.push_back(std::string()); // the other, unnamed
+    }
+    for (std::size_t k = 0; k < subjects; ++k) {
+        if (std::find(SentenceSubjects.begin(), SentenceSubjects.end(), named[k]) ==
+            SentenceSubjects.end()) {
+            SentenceSubjects.push_back(named[k]);
+        }
     }
     NamedBefore = std::move(named);
     NamedIn = index;

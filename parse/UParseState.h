@@ -106,9 +106,11 @@ public:
     // Optional: the words that open a condition ("if", "unless"); a clause
     // they open is no fact (see GuardReadings).
     TStringList Conditions;
-    // Whether a side where two numbers stand with only blanks between them
-    // leaves its phrase not read, as the Matching section says ("Sides=
-    // numbers apart not read"); without, the evaluator reads them as one.
+    // Whether two numbers of an equation that stand with only blanks
+    // between them are looked up in the phrase as written, as the Matching
+    // section says ("Sides=numbers apart not read"): a decimal is mended to
+    // its tenths, a thousands comma kept, anything else leaves the phrase
+    // not read; without, the evaluator reads them as one number.
     bool NumbersApartNotRead = false;
 
     std::string ProblemText;
@@ -184,7 +186,8 @@ public:
     // word of Conditions and read as a relation, with the relation it
     // governs in the same sentence ("If the first digit is odd, the last is
     // 0"); with NumbersApartNotRead, an equation with two numbers side by
-    // side ("1 5", where "1.5" lost its point). Returns the notes for the
+    // side that no point or comma of the phrase explains (a point mends it:
+    // "1 5" of "1.5" becomes "( 15 / 10 )"). Returns the notes for the
     // trace.
     std::vector<std::string> GuardReadings();
 

@@ -5,7 +5,9 @@
 // the first digit is odd, the last digit is 0" as "the first digit is odd"
 // and "the last digit is 0"); a decimal whose point the word scanner took
 // reads as one number of both parts ("1.5" as "1 5", which the evaluator
-// takes for 15).
+// takes for 15): it is mended to fifteen tenths where the phrase wrote the
+// point, and set aside where nothing tells what stood between.
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -81,10 +83,13 @@ bool IsNumberToken(std::string_view token) {
     return true;
 }
 
-// The first two numbers of text that stand side by side with only blanks
-// between them ("1 5"), or empty.
-std::string NumbersSideBySide(std::string_view text) {
-    std::string_view previous;
+bool AllDigits(std::string_view token) {
+    return !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The blank-separated tokens of an equation text.
+std::vector<std::string> Tokens(std::string_view text) {
+    std::vector<std::string> tokens;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && text[at] == ' ') {
@@ -94,16 +99,29 @@ std::string NumbersSideBySide(std::string_view text) {
         while (at < text.size() && text[at] != ' ') {
             ++at;
         }
-        const std::string_view token = text.substr(begin, at - begin);
-        if (token.empty()) {
-            break;
+        if (at > begin) {
+            tokens.emplace_back(text.substr(begin, at - begin));
         }
-        if (IsNumberToken(previous) && IsNumberToken(token)) {
-            return std::string(previous) + " " + std::string(token);
-        }
-        previous = token;
     }
-    return {};
+    return tokens;
+}
+
+// Two numbers side by side in an equation, as the phrase wrote them: with
+// a thousands comma ("2,500", which the evaluator reads right as 2500), a
+// decimal point ("1.5": the evaluator would read 15), or neither (words
+// that left two numbers: "one and a half" as "1 1 2").
+enum class TPairKind { Thousands, Decimal, Lost };
+
+TPairKind PairKind(const std::string& raw, const std::string& first, const std::string& second) {
+    if (AllDigits(first) && AllDigits(second)) {
+        if (second.size() == 3 && first.size() <= 3 && Contains(raw, first + "," + second)) {
+            return TPairKind::Thousands;
+        }
+        if (Contains(raw, first + "." + second)) {
+            return TPairKind::Decimal;
+        }
+    }
+    return TPairKind::Lost;
 }
 } // namespace
 
@@ -165,15 +183,46 @@ std::vector<std::string> TParseState::GuardReadings() {
         }
     }
     for (std::size_t i = 0; i < count && NumbersApartNotRead; ++i) {
-        const TSentenceRec& rec = Sentences[i];
+        TSentenceRec& rec = Sentences[i];
         if (!HoldsRelation(rec) || !rec.NotRead.empty()) {
             continue;
         }
-        const std::string pair = NumbersSideBySide(rec.WorkText);
-        if (!pair.empty()) {
-            setAside(i, pair,
-                     "two numbers side by side (\"" + pair +
-                         "\"): a point or an operator was lost between them");
+        std::vector<std::string> tokens = Tokens(rec.WorkText);
+        bool mended = false;
+        for (std::size_t k = 1; k < tokens.size() && rec.NotRead.empty(); ++k) {
+            if (!IsNumberToken(tokens[k - 1]) || !IsNumberToken(tokens[k])) {
+                continue;
+            }
+            const std::string pair = tokens[k - 1] + " " + tokens[k];
+            switch (PairKind(rec.RawText, tokens[k - 1], tokens[k])) {
+            case TPairKind::Thousands:
+                break; // read as one number, which it is
+            case TPairKind::Decimal: {
+                // "1.5" is fifteen tenths.
+                std::string tenths = tokens[k - 1] + tokens[k];
+                tenths.erase(0, std::min(tenths.find_first_not_of('0'), tenths.size() - 1));
+                const std::string value =
+                    "( " + tenths + " / 1" + std::string(tokens[k].size(), '0') + " )";
+                rec.Explain.push_back({"decimal", pair, value});
+                tokens[k - 1] = value;
+                tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(k));
+                --k;
+                mended = true;
+                break;
+            }
+            case TPairKind::Lost:
+                setAside(i, pair,
+                         "two numbers side by side (\"" + pair +
+                             "\"): a point or an operator was lost between them");
+                break;
+            }
+        }
+        if (mended && rec.NotRead.empty()) {
+            std::string text;
+            for (const std::string& t : tokens) {
+                text += t + " ";
+            }
+            rec.WorkText = text;
         }
     }
     return notes;

@@ -53,9 +53,12 @@ const TGuardCase Cases[] = {
      {Read, "comment or question, skipped"}, {Read, "comment or question, skipped"}},
     {"ConditionsInSentencesOfTheirOwn", "If the first digit is odd. The third digit is 3.",
      {Read, Read}, {Read, Read}},
-    {"ADecimalThatLostItsPoint", "The second digit is 1.5 times the first digit.",
+    {"TwoNumbersWithNothingToTellWhatStoodBetween", "The second digit is 1 5 times the first digit.",
      {"not read: two numbers side by side (\"1 5\"): a point or an operator was lost between "
       "them"},
+     {Read}},
+    // Mended to fifteen tenths (below).
+    {"ADecimalWhosePointTheScannerTook", "The second digit is 1.5 times the first digit.", {Read},
      {Read}},
 };
 
@@ -105,6 +108,24 @@ TEST(Guard, TheSearchLeavesOutWhatWasSetAside) {
     EXPECT_EQ(result.Solutions.front(), "110");
     EXPECT_EQ(LeftOutSentences(result.Phrases), (std::vector<int>{2, 3}));
     EXPECT_NE(result.Verdict, TVerdict::Solved);
+}
+
+// A decimal the word scanner cut at its point reads as the decimal, where
+// the evaluator would join its parts: "1 5" would be fifteen.
+TEST(Guard, ADecimalReadsAsItsTenths) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", Guarded);
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    form.Stopfirst = false;
+    form.problem.Lines = SplitLines(CountPhrase + "The second digit is 1.5 times the first digit. "
+                                                  "The third digit is 0.5 times the second digit.\n");
+    const TCommandResult run = form.SolvebtnClick();
+    EXPECT_EQ(Trim(form.Sentences.at(1).WorkText), "BB = ( 15 / 10 ) * AA");
+    EXPECT_EQ(Trim(form.Sentences.at(2).WorkText), "CC = ( 5 / 10 ) * BB");
+    ASSERT_EQ(run.Problems.size(), 1u);
+    EXPECT_EQ(run.Problems[0].Solutions, (std::vector<std::string>{"463"}));
 }
 
 // "The sum of the first digit and 3" is no sum with the third digit: the

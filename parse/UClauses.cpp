@@ -184,6 +184,24 @@ bool TClauseBreaker::ClosesPair(const std::vector<std::string_view>& words,
     return false;
 }
 
+bool TClauseBreaker::AfterMatches(const TAfterWords& after, const std::vector<std::string>& folded,
+                                  std::size_t i) {
+    if (i < after.Before.size() || i + after.Words.size() > folded.size()) {
+        return false;
+    }
+    for (std::size_t w = 0; w < after.Before.size(); ++w) {
+        if (!WordMatches(after.Before[w], folded[i - after.Before.size() + w])) {
+            return false;
+        }
+    }
+    for (std::size_t w = 0; w < after.Words.size(); ++w) {
+        if (!WordMatches(after.Words[w], folded[i + w])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<TClauseBreaker::TCut>
 TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
     std::vector<TCut> cuts;
@@ -221,18 +239,10 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
             }
             for (const TAfterWords& after : After) {
                 const std::size_t size = after.Before.size() + after.Words.size();
-                if (size <= bestWords || i < after.Before.size() ||
-                    i + after.Words.size() > words.size()) {
+                if (size <= bestWords) {
                     continue;
                 }
-                bool matches = true;
-                for (std::size_t w = 0; matches && w < after.Before.size(); ++w) {
-                    matches = WordMatches(after.Before[w], folded[i - after.Before.size() + w]);
-                }
-                for (std::size_t w = 0; matches && w < after.Words.size(); ++w) {
-                    matches = WordMatches(after.Words[w], folded[i + w]);
-                }
-                if (matches) {
+                if (AfterMatches(after, folded, i)) {
                     best = &after.Text;
                     bestWords = size;
                     at = i;
@@ -243,38 +253,29 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
             cuts.push_back({at, *best});
         }
     }
-    // A relative clause about the digit just named may also begin with the
-    // first verb, after a clause without one ("Digit 2 smaller than Digit 4
-    // which is twice Digit 1"): where its entry matches there, and the
-    // clause it begins ends before the next verb (at a cut, or the phrase
-    // end), it is cut off too. "The last digit which is twice the first is
-    // 6" stays whole: its second verb follows with no cut between.
+    // A relative clause may also begin before the first verb, after a
+    // clause without one: "Digit 2 smaller than Digit 4 which is twice Digit
+    // 1" (the entry's words end with the verb), "a number with no repeated
+    // digits in which the first digit is 3" (the verb follows them). It is
+    // cut off where the clause it begins ends before the next verb (at a
+    // cut, or the phrase end): "The last digit which is twice the first is
+    // 6" stays whole, its second verb following with no cut between.
     if (!verbs.empty() && (verbs.size() == 1 || (!cuts.empty() && cuts.front().Word < verbs[1]))) {
         const std::string* best = nullptr;
         std::size_t bestWords = 0;
         std::size_t at = 0;
         for (const TAfterWords& after : After) {
             const std::size_t size = after.Before.size() + after.Words.size();
-            if (after.Words.empty() || size <= bestWords || verbs[0] + 1 < after.Words.size()) {
+            if (after.Words.empty() || size < bestWords || verbs[0] + 1 < after.Words.size()) {
                 continue;
             }
-            // The entry's words end with the first verb.
-            const std::size_t i = verbs[0] + 1 - after.Words.size();
-            if (i < after.Before.size() || i == 0 ||
-                Verbs.MatchAt(folded, i + after.Words.size() - 1) == nullptr) {
-                continue;
-            }
-            bool matches = true;
-            for (std::size_t w = 0; matches && w < after.Before.size(); ++w) {
-                matches = WordMatches(after.Before[w], folded[i - after.Before.size() + w]);
-            }
-            for (std::size_t w = 0; matches && w < after.Words.size(); ++w) {
-                matches = WordMatches(after.Words[w], folded[i + w]);
-            }
-            if (matches) {
-                best = &after.Text;
-                bestWords = size;
-                at = i;
+            for (std::size_t i = std::max<std::size_t>(after.Before.size(), 1);
+                 i + after.Words.size() <= verbs[0] + 1; ++i) {
+                if ((size > bestWords || i > at) && AfterMatches(after, folded, i)) {
+                    best = &after.Text;
+                    bestWords = size;
+                    at = i;
+                }
             }
         }
         if (best != nullptr) {

@@ -84,6 +84,9 @@ private:
         std::vector<std::string> Opener; // folded
         std::string Closer;              // folded, one word
     };
+    // Whether the entry matches with its cut before folded[i].
+    static bool AfterMatches(const TAfterWords& after, const std::vector<std::string>& folded,
+                             std::size_t i);
     // Whether the cut at word `at`, after the verb at word `verb`, closes a
     // pair opened after that verb's clause ended at a comma.
     bool ClosesPair(const std::vector<std::string_view>& words,

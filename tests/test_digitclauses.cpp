@@ -168,6 +168,14 @@ const TWordedProblem Problems[] = {
      "What three-digit number has Digit 1 larger than Digit 3 which is twice Digit 2 which is "
      "2?\nThe sum of its digits is 15.",
      "924"},
+    {"a property of the number in the opening before its relative clause",
+     "Find a four-digit number with no repeated digits in which the first digit is 3 more than "
+     "the second digit, the third digit is 1 and the last digit is 4. The second digit is 5.",
+     "8514"},
+    {"... and before whose",
+     "Find a four-digit number containing no zeros whose first digit is 3 more than the second "
+     "digit, the third digit is 1 and the last digit is 4. The second digit is 5.",
+     "8514"},
     {"... and in a sentence with a question mark but no question words",
      "Digit 1 larger than Digit 3 which is twice Digit 2 which is 2? The sum of its digits is "
      "15. It has three digits.",
@@ -300,7 +308,7 @@ namespace {
 std::vector<std::string> RelativePhrases(const std::string& line) {
     TParseState state;
     state.LoadTablesContent("[ClauseVerbs]\nis=\n[ClauseBreaks]\nand=\ndigit &N | which is=\n"
-                            "[Questions]\nwhat=\n");
+                            "digits | in which=\n[Questions]\nwhat=\n");
     state.SplitSentences({line});
     std::vector<std::string> phrases;
     for (const TSentenceRec& rec : state.Sentences) {
@@ -323,4 +331,9 @@ TEST(ClauseBreaks, ARelativeClauseMayBeginWithTheFirstVerbAndACutClauseIsNoQuest
     EXPECT_EQ(RelativePhrases("The last digit 5 which is odd is the largest."),
               (TPhrases{"The last digit 5 which is odd is the largest."}));
     EXPECT_EQ(RelativePhrases("What is the number?"), (TPhrases{"What is the number? (question)"}));
+    // An entry whose words come before the first verb.
+    EXPECT_EQ(RelativePhrases("A number with odd digits in which the first is 3."),
+              (TPhrases{"A number with odd digits ", "in which the first is 3."}));
+    EXPECT_EQ(RelativePhrases("A number in which the first is 3."),
+              (TPhrases{"A number in which the first is 3."}));
 }

@@ -25,10 +25,28 @@ constexpr std::string_view KeptToken = "&KEPT";
 constexpr std::string_view FirstToEndToken = "&FIRSTTOEND";
 constexpr std::string_view LastToFrontToken = "&LASTTOFRONT";
 constexpr std::string_view PairsToken = "&PAIRS{";
-constexpr std::array<std::string_view, 13> Tokens = {
-    DigitsToken, NumberToken, ReversedToken,   EachToken,        FirstDigitsToken, LastDigitsToken,
-    SwapToken,   TermToken,   FirstToEndToken, LastToFrontToken, KeepToken,        KeptToken,
-    PairsToken};
+constexpr std::string_view PrimesBelowToken = "&PRIMESBELOW(";
+constexpr std::array<std::string_view, 14> Tokens = {
+    DigitsToken,     NumberToken, ReversedToken, EachToken,       FirstDigitsToken,
+    LastDigitsToken, SwapToken,   TermToken,     FirstToEndToken, LastToFrontToken,
+    KeepToken,       KeptToken,   PairsToken,    PrimesBelowToken};
+
+// The product of the primes below k, for k from 3 to 23 (the products stay
+// exact in single precision); 0 for any other k.
+long long PrimesBelowProduct(int k) {
+    if (k < 3 || k > 23) {
+        return 0;
+    }
+    long long product = 1;
+    for (int p = 2; p < k; ++p) {
+        bool prime = true;
+        for (int d = 2; d * d <= p && prime; ++d) {
+            prime = p % d != 0;
+        }
+        product *= prime ? p : 1;
+    }
+    return product;
+}
 
 bool TokenAt(std::string_view text, std::size_t at) {
     for (std::string_view token : Tokens) {
@@ -388,6 +406,27 @@ private:
             return Swapped(text.substr(at, close - at),
                            text.substr(at + SwapToken.size(), close - 1 - at - SwapToken.size()),
                            streams);
+        }
+        if (rest.starts_with(PrimesBelowToken)) {
+            const std::size_t open = at + PrimesBelowToken.size();
+            const std::size_t close = Closing(text, open, '(', ')');
+            if (close == std::string_view::npos) {
+                return {};
+            }
+            std::string bound = Trim(text.substr(open, close - 1 - open));
+            if (bound.size() == 2 && KindAt(bound, 0) == 0) { // a number placeholder
+                bound = streams[0].Take();
+            }
+            int k = 0;
+            const auto [past, error] =
+                std::from_chars(bound.data(), bound.data() + bound.size(), k);
+            const long long product = error == std::errc{} && past == bound.data() + bound.size()
+                                          ? PrimesBelowProduct(k)
+                                          : 0;
+            end = close;
+            // A bound outside 3 to 23 stays as written, for the search to report.
+            return product > 0 ? std::to_string(product)
+                               : std::string(PrimesBelowToken) + bound + ")";
         }
         const bool first = rest.starts_with(FirstDigitsToken);
         if (first || rest.starts_with(LastDigitsToken)) {

@@ -176,6 +176,10 @@ const TWordedProblem Problems[] = {
      "Find a four-digit number containing no zeros whose first digit is 3 more than the second "
      "digit, the third digit is 1 and the last digit is 4. The second digit is 5.",
      "8514"},
+    {"divisible by all the primes below a bound, the second and third last digits",
+     "Find a six-digit number. The number is divisible by all the prime numbers less than 15. "
+     "Its second last digit is 2 and its third last digit is 4.",
+     "420420"},
     {"... and in a sentence with a question mark but no question words",
      "Digit 1 larger than Digit 3 which is twice Digit 2 which is 2? The sum of its digits is "
      "15. It has three digits.",
@@ -336,4 +340,19 @@ TEST(ClauseBreaks, ARelativeClauseMayBeginWithTheFirstVerbAndACutClauseIsNoQuest
               (TPhrases{"A number with odd digits ", "in which the first is 3."}));
     EXPECT_EQ(RelativePhrases("A number in which the first is 3."),
               (TPhrases{"A number in which the first is 3."}));
+}
+
+TEST(DigitClauses, APrimeBoundPastExactProductsIsPassedOverNotGuessed) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    form.problem.Lines = {"Find a four-digit number. It is divisible by every prime below 30. The "
+                          "first digit is 1."};
+    const TExplainReport report = form.ExplainProblem();
+    ASSERT_EQ(form.PhraseVerdicts.size(), 3u);
+    EXPECT_EQ(form.PhraseVerdicts[1].Kind, TPhraseKind::PassedOver);
+    EXPECT_EQ(form.PhraseVerdicts[2].Kind, TPhraseKind::Read);
+    EXPECT_TRUE(report.Fault.empty()) << report.Fault;
 }

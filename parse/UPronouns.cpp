@@ -42,6 +42,30 @@ bool FillTokens(std::string value, const std::vector<std::string>& named, bool s
     out = std::move(value);
     return true;
 }
+
+// A replacement, or of its choices written "a || b" the first that the
+// phrase before can fill, a choice after the first only where that phrase
+// named no digit: "them=&THEY || all digits" reads "them" as the digits just
+// named, or as all the digits after a phrase about the number, but not
+// after a phrase that named one digit (its group the cleaning missed).
+bool FillChoice(const std::string& value, const std::vector<std::string>& named,
+                bool sameSentence, std::size_t subjects, std::string& out) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t bar = value.find("||", from);
+        const std::string choice =
+            Trim(value.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if ((from == 0 || named.empty()) &&
+            FillTokens(bar == std::string::npos && from == 0 ? value : choice, named,
+                       sameSentence, subjects, out)) {
+            return true;
+        }
+        if (bar == std::string::npos) {
+            return false;
+        }
+        from = bar + 2;
+    }
+}
 } // namespace
 
 std::string TParseState::ReplacePronouns(int index, std::string text) {
@@ -96,7 +120,7 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
         std::string value;
         for (const TWordRuns::TEntry* e : PronounRuns.AllAt(folded, i)) {
             if ((i == 0 || !PronounAtStart[static_cast<std::size_t>(e->Index)]) &&
-                FillTokens(Pronouns.ValueFromIndex(e->Index), named, sameSentence,
+                FillChoice(Pronouns.ValueFromIndex(e->Index), named, sameSentence,
                            namedJustBefore ? SentenceSubjects.size() : 0, value)) {
                 entry = e;
                 break;

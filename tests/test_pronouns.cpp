@@ -20,7 +20,8 @@ const std::string Base = "[FirstWords]\nfind=\n"
 
 const std::string Pronouns = "[Pronouns]\ni am=all digits is\nme=all digits\nyour=\n"
                              "^it is=&SUBJECT is\nit is=all digits is\n"
-                             "together they make=sum &THEY is\n^which is=&LAST is\n";
+                             "together they make=sum &THEY is\n^which is=&LAST is\n"
+                             "them=&THEY || all digits\n";
 
 // A problem whose last phrase needs the Pronouns section, and the equation
 // it gives with and without it.
@@ -79,6 +80,21 @@ const TCase Cases[] = {
      "BB = 4 ",
      "which is 4 ",
      {"which is -> BB is"}},
+    {"them: the digits the phrase before named",
+     {"Find a three digit number.", "First and third digits are odd.", "Sum of them is 8."},
+     "Sum of AA CC = 8 ",
+     "Sum of them is 8 ",
+     {"them -> AA CC"}},
+    {"them after a phrase that named no digits: all the digits",
+     {"Find a three digit number.", "Number is 345.", "Sum of them is 8."},
+     "Sum of #num(AA,BB,CC) = 8 ",
+     "Sum of them is 8 ",
+     {"them -> all digits"}},
+    {"them after a phrase that named one digit is left alone",
+     {"Find a three digit number.", "First digit is 3.", "Sum of them is 8."},
+     "Sum of them is 8 ",
+     "Sum of them is 8 ",
+     {}},
     {"they after a phrase that named no digits is left alone",
      {"Find a three digit number.", "Number is 345.", "Together they make 8."},
      "Together they make 8 ",

@@ -8,11 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "parse/UCachedBuild.h"
 #include "parse/UClauses.h"
+#include "parse/UCodeClues.h"
 #include "parse/UKeyMatcher.h"
+#include "parse/ULayout.h"
 #include "parse/UOpWordKeys.h"
 #include "parse/USentences.h"
 #include "parse/UStringList.h"
+#include "parse/USubjects.h"
 #include "parse/UWordTable.h"
 
 class TParseState {
@@ -273,4 +277,11 @@ private:
     // each, up to that phrase: "it" is a digit only where there is one.
     std::vector<std::string> SentenceSubjects;
     TWordTable RequestTable;
+    // What the split reads phrases with, built once for the tables.
+    TCachedBuild<TLayout> SplitLayout;
+    TCachedBuild<TCodeClueReader> SplitCodes;
+    TCachedBuild<TClauseJoiner> SplitJoiner;
+    TCachedBuild<TClauseBreaker> SplitBreaker;
+    TCachedBuild<TQuestionReader> SplitQuestions;
+    TCachedBuild<TSubjectCarrier> SplitCarrier;
 };

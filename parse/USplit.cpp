@@ -544,23 +544,26 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         lineStarts.push_back(at + 1);
         at += line.size() + 1;
     }
-    const TLayout layout(PhraseEnds, ListMarkers, ClauseVerbs, Questions);
-    const TCodeClueReader codes(CodeClues, Numbers);
+    const TLayout& layout = SplitLayout.Get(PhraseEnds, ListMarkers, ClauseVerbs, Questions);
+    const TCodeClueReader& codes = SplitCodes.Get(CodeClues, Numbers);
     std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout, codes);
 
-    if (const TClauseJoiner joiner(ClauseJoins, Numbers); !joiner.Empty()) {
+    if (const TClauseJoiner& joiner = SplitJoiner.Get(ClauseJoins, Numbers); !joiner.Empty()) {
         spans = JoinClauses(ProblemText, spans, joiner);
     }
     if (!codes.Empty()) {
         spans = GatherCodeClues(ProblemText, spans, codes);
     }
-    if (const TClauseBreaker breaker(ClauseBreaks, ClauseVerbs, ClausePairs); !breaker.Empty()) {
+    if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs);
+        !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker);
     }
-    if (const TQuestionReader reader(Questions, ClauseVerbs); !reader.Empty()) {
+    if (const TQuestionReader& reader = SplitQuestions.Get(Questions, ClauseVerbs);
+        !reader.Empty()) {
         spans = ReadQuestions(ProblemText, spans, reader);
     }
-    if (const TSubjectCarrier carrier(SharedSubjects, SharedPredicates, ClauseVerbs, Numbers);
+    if (const TSubjectCarrier& carrier =
+            SplitCarrier.Get(SharedSubjects, SharedPredicates, ClauseVerbs, Numbers);
         !carrier.Empty()) {
         spans = CarrySubjects(ProblemText, spans, carrier);
     }

@@ -125,8 +125,8 @@ int TCodeClueReader::CountOf(const std::string& word) const {
     return AllDigits(value) && value.size() <= 2 ? std::stoi(value) : -1;
 }
 
-std::size_t TCodeClueReader::CodeAt(const std::vector<std::string>& words,
-                                    std::string& digits) const {
+std::size_t TCodeClueReader::CodeAt(const std::vector<std::string>& words, std::string& digits,
+                                    std::size_t most) const {
     digits.clear();
     if (Keys.empty()) {
         return 0;
@@ -147,7 +147,7 @@ std::size_t TCodeClueReader::CodeAt(const std::vector<std::string>& words,
         digits = first;
         ++at;
     } else {
-        while (at < words.size()) {
+        while (at < words.size() && digits.size() < most) {
             const std::string_view word = WithoutColon(words[at]);
             if (word.size() != 1 || !AllDigits(word)) {
                 break;
@@ -223,15 +223,17 @@ bool TCodeClueReader::ReadStatements(const std::vector<std::string>& words, std:
                 return false;
             }
             break;
+        // What the digits are comes after how many they are.
         case TRole::Right:
-            group.Right = true;
-            break;
         case TRole::Wrong:
-            group.Wrong = true;
+            if (!group.Counted) {
+                return false;
+            }
+            (role == TRole::Right ? group.Right : group.Wrong) = true;
             break;
         case TRole::Placed:
         case TRole::Misplaced:
-            if (group.Place != TRole::None) {
+            if (!group.Counted || group.Place != TRole::None) {
                 return false;
             }
             group.Place = role;
@@ -295,6 +297,25 @@ bool TCodeClueReader::ReadStatements(const std::vector<std::string>& words, std:
     }
     counts = total;
     return true;
+}
+
+std::size_t TCodeClueReader::ReadClue(const std::vector<std::string>& words, std::string& digits,
+                                      TCounts& counts, bool& alone) const {
+    const std::size_t taken = CodeAt(words, digits);
+    alone = taken > 0 && taken == words.size();
+    if (taken == 0 || alone ||
+        ReadStatements(words, taken, static_cast<int>(digits.size()), counts)) {
+        return taken;
+    }
+    std::string shorter;
+    const std::size_t again = digits.size() > 2 ? CodeAt(words, shorter, digits.size() - 1) : 0;
+    if (again > 0 && shorter.size() + 1 == digits.size() &&
+        ReadStatements(words, again, static_cast<int>(shorter.size()), counts)) {
+        digits = shorter;
+        return again;
+    }
+    digits.clear();
+    return 0;
 }
 
 std::string CodeArguments(std::string_view digits) {

@@ -37,7 +37,10 @@ public:
     // of two single digits or more ("2 9 1", "2-9-1"), a colon after it
     // passed over. Returns how many words it took (0: no code there), with
     // its digits.
-    std::size_t CodeAt(const std::vector<std::string>& words, std::string& digits) const;
+    // With most, a run of single digits takes at most that many: a count
+    // written as a numeral may follow the code ("4 8 3 1 digit is right").
+    std::size_t CodeAt(const std::vector<std::string>& words, std::string& digits,
+                       std::size_t most = 9) const;
 
     // Reads words[from, end) as statements of counts ("one digit is right
     // and in its place", "another digit right but in the wrong place",
@@ -48,6 +51,15 @@ public:
     // it does not say where they stand.
     bool ReadStatements(const std::vector<std::string>& words, std::size_t from, int codeLength,
                         TCounts& counts) const;
+
+    // A whole clue: the code at the start of words and the statements after
+    // it. Returns the words the code took (0: words are no clue), with its
+    // digits and the counts; alone, when the words are the code and nothing
+    // more. The last of single digits apart is taken as the count that
+    // follows when only so the statements read ("6 2 0 8 2 digits are right
+    // ...").
+    std::size_t ReadClue(const std::vector<std::string>& words, std::string& digits,
+                         TCounts& counts, bool& alone) const;
 
     // The role of one word, for the words of a key given alone.
     enum class TRole {

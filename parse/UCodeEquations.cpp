@@ -52,10 +52,10 @@ bool TParseState::BuildCodeClue(int index) {
         words.push_back(LowerCase(rec.Words.Get(w)));
     }
     std::string digits;
-    const std::size_t taken = reader.CodeAt(words, digits);
     TCodeClueReader::TCounts counts;
+    bool alone = false;
     // The split read the same words, one phrase at a time.
-    if (taken == 0 || digits != code || !reader.ReadStatements(words, taken, DigitCount, counts)) {
+    if (reader.ReadClue(words, digits, counts, alone) == 0 || digits != code) {
         rec.Explain.push_back({"code clue", code, "not read: the statements"});
         return false;
     }

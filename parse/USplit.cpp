@@ -163,16 +163,16 @@ bool IsBlankChar(char c) {
 }
 
 // The words of the line from offset at, folded, up to the first that a mark
-// follows or the line end.
-std::vector<std::string> LineWordsFrom(const std::string& text, std::size_t at,
-                                       std::size_t lineEnd) {
+// follows (with wholeLine, past the marks) or the line end.
+std::vector<std::string> LineWordsFrom(const std::string& text, std::size_t at, std::size_t lineEnd,
+                                       bool wholeLine = false) {
     std::vector<std::string> words;
     TWordScanner scanner(std::string_view(text).substr(at, lineEnd - at), SplitDelimiters);
     std::string_view word;
     char delimiter = ' ';
     while (scanner.Next(word, delimiter)) {
         words.push_back(LowerCase(word));
-        if (PhraseEndMarks.Has(delimiter)) {
+        if (PhraseEndMarks.Has(delimiter) && !wholeLine) {
             break;
         }
     }
@@ -192,11 +192,9 @@ bool ColonEndsAt(const TLayout& layout, std::string_view word, char delimiter) {
 // so does the line end after a whole clue.
 bool OpensCodeClue(const TCodeClueReader& codes, const std::vector<std::string>& lineWords) {
     std::string digits;
-    const std::size_t taken = codes.CodeAt(lineWords, digits);
     TCodeClueReader::TCounts counts;
-    return taken > 0 &&
-           (taken == lineWords.size() ||
-            codes.ReadStatements(lineWords, taken, static_cast<int>(digits.size()), counts));
+    bool alone = false;
+    return codes.ReadClue(lineWords, digits, counts, alone) > 0;
 }
 
 std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
@@ -249,9 +247,12 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                 const std::size_t lineEnd =
                     line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
                 const std::vector<std::string> lineWords = LineWordsFrom(text, at, lineEnd);
+                const std::vector<std::string> wholeLine =
+                    codes.Empty() ? std::vector<std::string>{}
+                                  : LineWordsFrom(text, at, lineEnd, true);
                 if ((layout.LineEnds && (comment || word.starts_with("//") ||
                                          layout.LineEndCuts(phraseWords, word, lineWords))) ||
-                    (!comment && (OpensCodeClue(codes, lineWords) ||
+                    (!comment && (OpensCodeClue(codes, wholeLine) ||
                                   (OpensCodeClue(codes, phraseWords) && phraseWords.size() > 1)))) {
                     newRecord = true;
                     pending.push_back({"phrase end", "&LINE", ""});
@@ -378,6 +379,7 @@ std::vector<TPhraseSpan> ReadQuestions(const std::string& problemText,
 // place." + "Another digit right but in the wrong place."), up to the next
 // code or the first phrase that is no statement.
 std::vector<TPhraseSpan> GatherCodeClues(const std::string& problemText,
+                                         const std::vector<std::size_t>& lineStarts,
                                          const std::vector<TPhraseSpan>& spans,
                                          const TCodeClueReader& reader) {
     std::vector<TPhraseSpan> out;
@@ -389,36 +391,103 @@ std::vector<TPhraseSpan> GatherCodeClues(const std::string& problemText,
         }
         return words;
     };
+    const auto opensCode = [&](std::size_t k, std::vector<std::string>& words,
+                               std::string& digits) {
+        words = folded(spans[k]);
+        return IsCommentSpan(SpanWords(problemText, spans[k])) ? 0 : reader.CodeAt(words, digits);
+    };
+    // The statements from span k on, words[from...] being its words: the
+    // spans they take, on across commas ("Two digits are right, but both are
+    // in the wrong place") up to a code or a comment, or 0 when they do not
+    // read.
+    const auto statements = [&](std::size_t k, std::vector<std::string> words, std::size_t from,
+                                int length, TCodeClueReader::TCounts& counts) -> std::size_t {
+        for (std::size_t end = k + 1;; ++end) {
+            TCodeClueReader::TCounts trial = counts;
+            if (reader.ReadStatements(words, from, length, trial)) {
+                counts = trial;
+                return end - k;
+            }
+            std::vector<std::string> next;
+            std::string other;
+            if (end >= spans.size() || problemText[spans[end - 1].End - 1] != ',' ||
+                opensCode(end, next, other) > 0 ||
+                IsCommentSpan(SpanWords(problemText, spans[end]))) {
+                return 0;
+            }
+            words.insert(words.end(), next.begin(), next.end());
+        }
+    };
     std::size_t i = 0;
     while (i < spans.size()) {
-        const std::vector<std::string> words = folded(spans[i]);
+        std::vector<std::string> words;
         std::string digits;
-        const std::size_t taken =
-            IsCommentSpan(SpanWords(problemText, spans[i])) ? 0 : reader.CodeAt(words, digits);
-        const int length = static_cast<int>(digits.size());
         TCodeClueReader::TCounts counts;
-        const bool alone = taken > 0 && taken == words.size();
-        if (taken == 0 || (!alone && !reader.ReadStatements(words, taken, length, counts))) {
+        bool alone = false;
+        std::size_t taken = opensCode(i, words, digits);
+        // The first statement too may run on across commas.
+        std::size_t first = 0;
+        for (std::size_t end = i + 1; taken > 0 && !alone; ++end) {
+            digits.clear();
+            counts = {};
+            if (reader.ReadClue(words, digits, counts, alone) > 0) {
+                first = end - i;
+                break;
+            }
+            std::vector<std::string> next;
+            std::string other;
+            if (end >= spans.size() || problemText[spans[end - 1].End - 1] != ',' ||
+                opensCode(end, next, other) > 0 ||
+                IsCommentSpan(SpanWords(problemText, spans[end]))) {
+                taken = 0;
+                break;
+            }
+            words.insert(words.end(), next.begin(), next.end());
+        }
+        const int length = static_cast<int>(digits.size());
+        if (taken == 0) {
             out.push_back(spans[i]);
             ++i;
             continue;
         }
         TPhraseSpan clue = spans[i];
-        std::size_t j = i + 1;
-        for (; j < spans.size(); ++j) {
-            const std::vector<std::string> next = folded(spans[j]);
+        std::size_t j = alone ? i + 1 : i + first;
+        std::size_t merged = i + 1; // the first span not yet in the clue
+        const auto take = [&](std::size_t to) {
+            for (; merged < to; ++merged) {
+                const TPhraseSpan& k = spans[merged];
+                clue.End = k.End;
+                clue.WordCount += k.WordCount;
+                clue.WordBytes += k.WordBytes;
+                clue.Joins.insert(clue.Joins.end(), k.Joins.begin(), k.Joins.end());
+            }
+        };
+        take(j); // the spans the first statement ran over
+        while (j < spans.size()) {
+            std::vector<std::string> next;
             std::string other;
-            if (IsCommentSpan(SpanWords(problemText, spans[j])) || reader.CodeAt(next, other) > 0 ||
-                !reader.ReadStatements(next, 0, length, counts)) {
+            if (opensCode(j, next, other) > 0 || IsCommentSpan(SpanWords(problemText, spans[j]))) {
                 break;
             }
-            clue.End = spans[j].End;
-            clue.WordCount += spans[j].WordCount;
-            clue.WordBytes += spans[j].WordBytes;
-            clue.Joins.insert(clue.Joins.end(), spans[j].Joins.begin(), spans[j].Joins.end());
+            const std::size_t more = statements(j, next, 0, length, counts);
+            if (more == 0) {
+                break;
+            }
+            take(j + more);
+            j += more;
         }
-        if (alone && j == i + 1) {
-            out.push_back(spans[i]); // a code that no statement follows
+        // What follows on the clue's own line and is no clue of its own may say
+        // more of this code ("... in its place. Two more are right, ..."): the
+        // clue is then not read, rather than read without it.
+        const bool untold =
+            j < spans.size() &&
+            std::upper_bound(lineStarts.begin(), lineStarts.end(), spans[j - 1].End - 1) ==
+                std::upper_bound(lineStarts.begin(), lineStarts.end(), spans[j].Begin);
+        std::vector<std::string> next;
+        std::string other;
+        if ((alone && j == i + 1) || (untold && opensCode(j, next, other) == 0 &&
+                                      !IsCommentSpan(SpanWords(problemText, spans[j])))) {
+            out.push_back(spans[i]); // a code that no statement follows, or one told in part
             ++i;
             continue;
         }
@@ -552,7 +621,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         spans = JoinClauses(ProblemText, spans, joiner);
     }
     if (!codes.Empty()) {
-        spans = GatherCodeClues(ProblemText, spans, codes);
+        spans = GatherCodeClues(ProblemText, lineStarts, spans, codes);
     }
     if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs);
         !breaker.Empty()) {

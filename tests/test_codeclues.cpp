@@ -63,6 +63,9 @@ TEST(CodeClues, StatementsReadAsCounts) {
         {"None of the digits are right", true, 0, 0},
         {"All digits are wrong", true, 0, 0},
         {"All digits are correct but in the wrong place", true, 0, 3},
+        {"One number is correct and in the right place, another one is correct but out of place",
+         true, 1, 1},
+        {"Two digits are correct but not in the right places", true, 0, 2},
         // What does not say where the right digits stand, or says what is
         // not counted, is not read.
         {"Two digits are right", false, 0, 0},
@@ -73,6 +76,7 @@ TEST(CodeClues, StatementsReadAsCounts) {
         {"One digit is right and in its place but it is odd", false, 0, 0},
         {"Three digits are right and in place. Another digit is right but misplaced", false, 0, 0},
         {"is in the right place", false, 0, 0},
+        {"right, all are in the wrong place", false, 0, 0}, // how many, then what they are
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Statement);
@@ -150,6 +154,15 @@ TEST(CodeClues, LayoutsReadWholeAndSolved) {
           "placed.",
           "6) 5 4 6 3: All digits are wrong."},
          "9728"},
+        {"statements run on across commas, a count written as a numeral after a code apart",
+         {"Find the 4 digit code.", "5 2 6 9 - 1 digit is correct, and it is in the right place",
+          "0 1 8 2 - 2 digits are right, but both are in the wrong place",
+          "1680 - One number is correct and well placed, another one is correct but wrongly "
+          "placed",
+          "3 1 6 0 - 1 number is right, in its place; 1 more is right, out of place",
+          "9 1 3 5 - One is right and in the right position, the other one is right but in a "
+          "different position"},
+         "5830"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Kind);
@@ -171,7 +184,8 @@ TEST(CodeClues, ExplainShowsTheClueAndWhatIsNotReadStaysSo) {
     form.FormCreate();
     form.problem.Lines = {"Find the 3 digit code.",
                           "Code 291: One digit is right and in its place.",
-                          "Code 4 6 3: Two digits are right.", "Code 5789: Nothing is correct."};
+                          "Code 4 6 3: Two digits are right.", "Code 5789: Nothing is correct.",
+                          "Code 918: One digit is right and in its place. Two are odd."};
     const TExplainReport report = form.ExplainProblem();
     std::string lines;
     for (const std::string& line : report.Lines) {
@@ -183,12 +197,14 @@ TEST(CodeClues, ExplainShowsTheClueAndWhatIsNotReadStaysSo) {
                          "#eq(#misplaced(AA, BB, CC, 2, 9, 1), 0)) = 1"),
               std::string::npos)
         << lines;
-    // A clue that does not say where its digits stand, and a code longer than
-    // the number, are not read: the numbers found ignore them.
+    // A clue that does not say where its digits stand, a code longer than the
+    // number, and a clue its own line says more of than can be read are not
+    // read: the numbers found ignore them.
     EXPECT_NE(lines.find("code clue:    5789 -> not read: a code of 4 digits for a number of 3"),
               std::string::npos)
         << lines;
-    EXPECT_EQ(report.LeftOut, (std::vector<int>{3, 4, 5})) << report.Summary;
+    EXPECT_EQ(report.LeftOut, (std::vector<int>{3, 4, 5, 6, 7, 8})) << report.Summary;
+    EXPECT_EQ(lines.find("code clue:    918"), std::string::npos) << lines;
 }
 
 TEST(CodeClues, ATablesFileWithoutTheSectionSplitsAsBefore) {

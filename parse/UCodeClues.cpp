@@ -172,6 +172,9 @@ std::size_t TCodeClueReader::CodeAt(const std::vector<std::string>& words, std::
 
 bool TCodeClueReader::ReadStatements(const std::vector<std::string>& words, std::size_t from,
                                      int codeLength, TCounts& counts) const {
+    if (from > words.size() || words.size() - from > MostWords) {
+        return false;
+    }
     std::vector<std::string> kept;
     for (std::size_t i = from; i < words.size(); ++i) {
         // "Two are correct: one in its place ...": a colon ends no word here.

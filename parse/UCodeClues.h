@@ -19,6 +19,10 @@ public:
     TCodeClueReader(const TStringList& clues, const TStringList& numbers);
     bool Empty() const { return Keys.empty(); }
 
+    // A clue is a line or two: statements of more words are not read, so
+    // that no phrase of megabytes is read again at every line it spans.
+    static constexpr std::size_t MostWords = 64;
+
     // What one clue says, all its statements together. A count of all the
     // digits is kept apart, since the digit count may not be known yet.
     struct TCounts {

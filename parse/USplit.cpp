@@ -1,5 +1,6 @@
 // Splitting the problem lines into phrases.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "parse/UClauses.h"
@@ -163,14 +164,15 @@ bool IsBlankChar(char c) {
 }
 
 // The words of the line from offset at, folded, up to the first that a mark
-// follows (with wholeLine, past the marks) or the line end.
+// follows (with wholeLine, past the marks, and at most most words) or the
+// line end.
 std::vector<std::string> LineWordsFrom(const std::string& text, std::size_t at, std::size_t lineEnd,
-                                       bool wholeLine = false) {
+                                       bool wholeLine = false, std::size_t most = SIZE_MAX) {
     std::vector<std::string> words;
     TWordScanner scanner(std::string_view(text).substr(at, lineEnd - at), SplitDelimiters);
     std::string_view word;
     char delimiter = ' ';
-    while (scanner.Next(word, delimiter)) {
+    while (words.size() < most && scanner.Next(word, delimiter)) {
         words.push_back(LowerCase(word));
         if (PhraseEndMarks.Has(delimiter) && !wholeLine) {
             break;
@@ -184,18 +186,20 @@ bool ColonEndsAt(const TLayout& layout, std::string_view word, char delimiter) {
     return layout.ColonEnds && word.size() > 1 && word.back() == ':' && delimiter == ' ';
 }
 
-// The phrases of the problem text, cut at the marks and, with layout
-// tables, where the layout ends a phrase. lineStarts: the offset of each
-// line's first character in the text.
 // A line that begins with a lock-code clue ends the phrase before it too,
 // though it begins with no capital ("0684 - two digits are right ..."), and
 // so does the line end after a whole clue.
-bool OpensCodeClue(const TCodeClueReader& codes, const std::vector<std::string>& lineWords) {
+bool OpensCodeClue(const TCodeClueReader& codes, const std::vector<std::string>& words) {
     std::string digits;
     TCodeClueReader::TCounts counts;
     bool alone = false;
-    return codes.ReadClue(lineWords, digits, counts, alone) > 0;
+    return !codes.Empty() && words.size() <= TCodeClueReader::MostWords &&
+           codes.ReadClue(words, digits, counts, alone) > 0;
 }
+
+// The phrases of the problem text, cut at the marks and, with layout
+// tables, where the layout ends a phrase. lineStarts: the offset of each
+// line's first character in the text.
 
 std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                                      const std::vector<std::size_t>& lineStarts,
@@ -247,9 +251,12 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                 const std::size_t lineEnd =
                     line + 1 < lineStarts.size() ? lineStarts[line + 1] : text.size();
                 const std::vector<std::string> lineWords = LineWordsFrom(text, at, lineEnd);
+                // Only a line that begins with a code is read on past its marks.
+                std::string digits;
                 const std::vector<std::string> wholeLine =
-                    codes.Empty() ? std::vector<std::string>{}
-                                  : LineWordsFrom(text, at, lineEnd, true);
+                    codes.Empty() || codes.CodeAt(lineWords, digits) == 0
+                        ? std::vector<std::string>{}
+                        : LineWordsFrom(text, at, lineEnd, true, TCodeClueReader::MostWords + 1);
                 if ((layout.LineEnds && (comment || word.starts_with("//") ||
                                          layout.LineEndCuts(phraseWords, word, lineWords))) ||
                     (!comment && (OpensCodeClue(codes, wholeLine) ||
@@ -410,8 +417,8 @@ std::vector<TPhraseSpan> GatherCodeClues(const std::string& problemText,
             }
             std::vector<std::string> next;
             std::string other;
-            if (end >= spans.size() || problemText[spans[end - 1].End - 1] != ',' ||
-                opensCode(end, next, other) > 0 ||
+            if (end >= spans.size() || words.size() > TCodeClueReader::MostWords ||
+                problemText[spans[end - 1].End - 1] != ',' || opensCode(end, next, other) > 0 ||
                 IsCommentSpan(SpanWords(problemText, spans[end]))) {
                 return 0;
             }
@@ -436,8 +443,8 @@ std::vector<TPhraseSpan> GatherCodeClues(const std::string& problemText,
             }
             std::vector<std::string> next;
             std::string other;
-            if (end >= spans.size() || problemText[spans[end - 1].End - 1] != ',' ||
-                opensCode(end, next, other) > 0 ||
+            if (end >= spans.size() || words.size() > TCodeClueReader::MostWords ||
+                problemText[spans[end - 1].End - 1] != ',' || opensCode(end, next, other) > 0 ||
                 IsCommentSpan(SpanWords(problemText, spans[end]))) {
                 taken = 0;
                 break;

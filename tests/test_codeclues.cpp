@@ -3,16 +3,12 @@
 // gathered into one clue each, and the problems solved with their code.
 #include <gtest/gtest.h>
 
-#include "UScriptedHost.h"
-#include "UTempDir.h"
-#include "UTestText.h"
-#include "commands/UForm1.h"
+#include "UShippedForm.h"
 #include "parse/UCodeClues.h"
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
 namespace {
-const std::string ShippedTables = std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini";
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -33,7 +29,7 @@ std::vector<std::string> Words(const std::string& text) {
 // The shipped section and numbers, as the split reads them.
 struct TShippedReader {
     TParseState state;
-    TShippedReader() { state.LoadTablesContent(ReadFile(ShippedTables)); }
+    TShippedReader() { state.LoadTablesContent(ReadFile(ShippedTablesPath)); }
     TCodeClueReader Reader() const { return TCodeClueReader(state.CodeClues, state.Numbers); }
 };
 } // namespace
@@ -114,11 +110,8 @@ TEST(CodeClues, CodesAtTheStartOfAPhrase) {
 }
 
 TEST(CodeClues, LayoutsReadWholeAndSolved) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
+    TShippedForm shipped;
+    TForm1& form = shipped.Form;
     ASSERT_TRUE(form.TablesLoaded);
     form.Stopfirst = false;
     struct TCase {
@@ -173,15 +166,12 @@ TEST(CodeClues, LayoutsReadWholeAndSolved) {
         ASSERT_EQ(solved.Problems.size(), 1u);
         EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{c.Answer});
     }
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(shipped.Host.Messages.empty());
 }
 
 TEST(CodeClues, ExplainShowsTheClueAndWhatIsNotReadStaysSo) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
+    TShippedForm shipped;
+    TForm1& form = shipped.Form;
     form.problem.Lines = {"Find the 3 digit code.",
                           "Code 291: One digit is right and in its place.",
                           "Code 4 6 3: Two digits are right.", "Code 5789: Nothing is correct.",

@@ -108,6 +108,7 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
     Outcome = shape.Depth == 1 ? TOutcome::Value : TOutcome::RunsThenFails;
     if (Outcome == TOutcome::RunsThenFails) {
         Error = TEvalText::FailedToEvaluate;
+        scratch.ReleasePostfix();
         return;
     }
     // With one value left, a second slot can only be an operation or a call on the
@@ -119,6 +120,7 @@ TCompiledExpr::TCompiledExpr(const TEval& eval, const std::string& expression) {
         Second = Slots[1];
         Fast = TFast::LoadThenOperate;
     }
+    scratch.ReleasePostfix();
 }
 
 template <bool WithCalls> float TCompiledExpr::Run(const float* values) const {

@@ -336,6 +336,18 @@ bool TEval::GoOnConverting() {
     return false;
 }
 
+void TEval::ReleasePostfix() {
+    PostfixReady = false;
+    constexpr std::size_t step = std::size_t{16} * ConversionStride;
+    while (Postfix.size() > step) {
+        Postfix.resize(Postfix.size() - step);
+        if (WhileConverting && !WhileConverting()) {
+            break;
+        }
+    }
+    Postfix.clear();
+}
+
 bool TEval::CheckParentheses(const std::string& text) {
     std::size_t position = 0;
     long long depth = 0;
@@ -377,7 +389,7 @@ bool TEval::BuildPostfix() {
     CurrentRoom = CallsFunction(s) ? CallStackRoom : StackRoom;
     std::size_t position = 0;
     std::string token = NextToken(s, position, false);
-    Postfix.clear();
+    ReleasePostfix();
     // Made room for at once: growing a list of millions of entries step by
     // step moves all of them each time, in one long stretch.
     Postfix.reserve(EntriesAtMost);

@@ -119,6 +119,9 @@ public:
     // How many operands an operator or a call takes off the stack; 0 for an entry
     // that is neither.
     static std::size_t OperandsTaken(const TOpObj& obj);
+    // Lets the postfix list go in steps, calling WhileConverting between
+    // them: a list of millions of entries takes long to free.
+    void ReleasePostfix();
     // The room the last conversion gave the stacks.
     std::size_t Room() const { return CurrentRoom; }
 

@@ -1970,11 +1970,14 @@ TEST_F(GuiTest, WritesAPuzzleOntoTheProblemPageAsANewProblemThatSolves) {
 
 // The most work the window's thread may do between two turns of its event
 // loop: a quarter of a second, three times that in a build under the
-// sanitizers, whose checks make all work some three times slower.
+// sanitizers, whose checks make all work some three times slower; there the
+// long sides are a quarter as long, too (their memory is the slowest part).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 MostWorkWithoutTurning = 750;
+constexpr int LongSideWords = 8100 / 4;
 #else
 constexpr qint64 MostWorkWithoutTurning = 250;
+constexpr int LongSideWords = 8100;
 #endif
 
 // Tables for the freezing inputs: nine digit names, "x equals" opening an
@@ -2034,10 +2037,10 @@ TEST_F(GuiTest, TheWindowKeepsAnsweringThroughCostlyInput) {
         // Sides of 16.6 MB, near the most the tables may add to a problem; a
         // value holds at most 2047 characters.
         {"a long unbalanced side", CostlyTables("zz=" + std::string(2047, '(') + "\n"),
-         fiveDigits + Repeated("zz ", 8100) + "3.", false, true},
+         fiveDigits + Repeated("zz ", LongSideWords) + "3.", false, true},
         {"a long balanced side",
          CostlyTables("zz=" + Repeated("(BB-1)+", 292) + "\n"),
-         fiveDigits + Repeated("zz ", 8100) + "3.", true, false},
+         fiveDigits + Repeated("zz ", LongSideWords) + "3.", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Title);

@@ -41,7 +41,7 @@ const TFunctionInfo Functions[] = {
     {TFunction::Prime, "prime", 1, false},
     {TFunction::Square, "square", 1, false},
     {TFunction::Palin, "palin", 1, true},
-    {TFunction::SameDigits, "samedigits", 2, false},
+    {TFunction::Anagram, "anagram", 2, false},
     {TFunction::Placed, "placed", 2, true},
     {TFunction::Misplaced, "misplaced", 2, true},
     {TFunction::Cube, "cube", 1, false},
@@ -183,7 +183,7 @@ bool IsSquareValue(float x) {
 // digits, each as often: one is the other's digits in some order. Past 2^24
 // a binary32 value may be a rounded one whose digits say nothing, so the
 // answer there is no.
-bool SameDigitsValue(float x, float y) {
+bool AnagramValue(float x, float y) {
     const auto counted = [](float v, std::array<int, 10>& counts) {
         if (!IsWhole(v) || v < 0.0f || v > 16777216.0f) {
             return false;
@@ -435,8 +435,8 @@ float CallFunction(TFunction function, const float* args, std::size_t count) {
             }
         }
         return 1.0f;
-    case TFunction::SameDigits:
-        return Truth(SameDigitsValue(args[0], args[1]));
+    case TFunction::Anagram:
+        return Truth(AnagramValue(args[0], args[1]));
     case TFunction::Placed:
     case TFunction::Misplaced:
         return PlacedOrMisplaced(function, args, count);

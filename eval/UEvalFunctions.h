@@ -35,7 +35,7 @@ enum class TFunction : std::uint8_t {
     Prime,
     Square,
     Palin,
-    SameDigits,
+    Anagram,
     Placed,
     Misplaced,
     Cube,

@@ -420,7 +420,7 @@ TValueRange CallRange(TFunction function, const TValueRange* args, std::size_t c
         return Truths(true, args[0].Hi >= 0.0f);
     case TFunction::Palin:
         return PalinRange(args, count);
-    case TFunction::SameDigits:
+    case TFunction::Anagram:
         return Either;
     case TFunction::Placed:
     case TFunction::Misplaced:

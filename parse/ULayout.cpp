@@ -153,7 +153,10 @@ bool TLayout::LineEndCuts(const std::vector<std::string>& before, std::string_vi
     if (!LineEnds || !Verbs.AnyFrom(before, 0)) {
         return false;
     }
-    if (capital && Questions.MatchAt(after, 0) != nullptr) {
+    if (Questions.MatchAt(after, 0) != nullptr &&
+        (capital || Verbs.AnyFrom(after, Questions.MatchAt(after, 0)->Words.size()))) {
+        // A question in small letters ("what number am i thinking of") is
+        // one when a verb follows its opening words.
         return true;
     }
     return (capital || IsOrdinalNumeral(nextLine)) && Verbs.AnyFrom(after, 1) &&

@@ -55,7 +55,8 @@ public:
     // phrase. The next line must begin with a capital letter or with a
     // position written as an ordinal numeral ("2nd digit is ..."); a line
     // that begins with the words of a question of the Questions section
-    // ("Can you guess the number?") needs no verb of its own.
+    // ("Can you guess the number?") needs no verb of its own, and one in
+    // small letters needs a verb after those words and no capital.
     bool LineEndCuts(const std::vector<std::string>& before, std::string_view nextLine,
                      const std::vector<std::string>& after) const;
 

@@ -705,16 +705,16 @@ TEST(EvalFunctions, ValuesInSinglePrecision) {
         {"#palin(1,2)", 0.0f},
         {"#palin(AA)", 1.0f},
         // The same digits, each as often, in any order.
-        {"#samedigits(142857*3,142857)", 1.0f},
-        {"#samedigits(#num(AA,BB,CC),543)", 1.0f},
-        {"#samedigits(1223,3221)", 1.0f},
-        {"#samedigits(1223,1233)", 0.0f}, // the same set, not as often
-        {"#samedigits(102,12)", 0.0f},
-        {"#samedigits(0,0)", 1.0f},
-        {"#samedigits(12.5,125)", 0.0f},
-        {"#samedigits(0-12,12)", 0.0f},
-        {"#samedigits(16777216,61777216)", 0.0f}, // past 2^24 no value is sure
-        {"#samedigits(16777216,16777216)", 1.0f},
+        {"#anagram(142857*3,142857)", 1.0f},
+        {"#anagram(#num(AA,BB,CC),543)", 1.0f},
+        {"#anagram(1223,3221)", 1.0f},
+        {"#anagram(1223,1233)", 0.0f}, // the same set, not as often
+        {"#anagram(102,12)", 0.0f},
+        {"#anagram(0,0)", 1.0f},
+        {"#anagram(12.5,125)", 0.0f},
+        {"#anagram(0-12,12)", 0.0f},
+        {"#anagram(16777216,61777216)", 0.0f}, // past 2^24 no value is sure
+        {"#anagram(16777216,16777216)", 1.0f},
         // A guessed code against the digits: in place, and right but elsewhere,
         // a value counted as often as both halves hold it.
         {"#placed(AA,BB,CC,3,9,5)", 2.0f},
@@ -909,10 +909,10 @@ TEST(EvalFunctions, CompiledAgreesOnRandomCalls) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
     const std::vector<std::string> names = {
-        "mod",      "lt",    "gt",         "le",     "ge",        "eq",   "ne",    "not",
-        "all",      "any",   "none",       "count",  "sum",       "min",  "max",   "alldiff",
-        "distinct", "inc",   "dec",        "nondec", "noninc",    "num",  "divby", "prime",
-        "square",   "palin", "samedigits", "placed", "misplaced", "cube", "perm"};
+        "mod",      "lt",    "gt",      "le",     "ge",        "eq",   "ne",    "not",
+        "all",      "any",   "none",    "count",  "sum",       "min",  "max",   "alldiff",
+        "distinct", "inc",   "dec",     "nondec", "noninc",    "num",  "divby", "prime",
+        "square",   "palin", "anagram", "placed", "misplaced", "cube", "perm"};
     const std::vector<std::string> operands = {"AA", "BB", "CC", "A",   "B",    "C",
                                                "0",  "1",  "7",  "0.5", "3e38", "Q"};
     std::function<std::string(int)> generate = [&](int depth) -> std::string {

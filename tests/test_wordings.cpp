@@ -83,7 +83,78 @@ const TWordedProblem Problems[] = {
      "digit is 0.",
      "105"},
 };
+// The whole number as a term of arithmetic, spoken of, speaking ("me") or
+// spoken to ("you"); the number a change gives (a swap, a reversal, a digit
+// put at an end or moved round) named later as "the new number"; a multiple
+// with the same digits; a count phrase before the clause it opens.
+const TWordedProblem TermProblems[] = {
+    {"add to me, you get", "I am a three-digit number. If you add 100 to me, you get 523.", "423"},
+    {"double me", "I am a three-digit number. When you double me, you get 846.", "423"},
+    {"subtract from me, the result is",
+     "I am a three-digit number. If you subtract 25 from me, the result is 600.", "625"},
+    {"a fraction of me", "A third of me is 123. I am a three-digit number.", "369"},
+    {"multiply the number by",
+     "Find a two-digit number. If you multiply the number by 3, you get 87.", "29"},
+    {"the number itself",
+     "Find a three-digit number. The number itself is 24 times the sum of its digits. The tens "
+     "digit is 1.",
+     "216"},
+    {"a result that is the number reversed",
+     "I am a two digit number. Add 18 to me and you get my digits in reverse order. My tens "
+     "digit is 2.",
+     "24"},
+    {"the sum of the new number and the original one, after a swap",
+     "Find a three-digit number whose digits add up to 12. If the hundreds and units digits are "
+     "swapped, the sum of the new number and the original number is 888. The hundreds digit is "
+     "6.",
+     "642"},
+    {"the new number after a reversal",
+     "Find a three-digit number. The hundreds digit is 3 and the tens digit is 5. When the digits "
+     "are reversed, the new number is 198 more than the original number.",
+     "355"},
+    {"a digit put at the end and at the front",
+     "I am a five-digit number. If you put a \"1\" at the end of me, you get a six-digit number "
+     "that is three times the six-digit number you get by putting a 1 in front of me.",
+     "42857"},
+    {"writing a digit at the end of the number and at its start",
+     "Find a five-digit number. Writing a 1 at the end of the number gives a number 3 times as "
+     "large as writing a 1 at the start of it.",
+     "42857"},
+    {"the first digit moved to the end",
+     "Find a six-digit number. If the first digit is moved to the end, the new number is three "
+     "times the original number. Its first digit is 1.",
+     "142857"},
+    {"multiples with the same digits",
+     "Find a six-digit number. When it is multiplied by 2, 3, 4, 5 or 6, the result has the same "
+     "digits as the number.",
+     "142857"},
+    {"a count phrase before the clause it opens",
+     "A number consists of 3 digits whose sum is 14. Its middle digit is 7 and its last digit is "
+     "4.",
+     "374"},
+};
 } // namespace
+
+TEST(Wordings, TheWholeNumberAsATerm) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    ASSERT_TRUE(form.TablesLoaded);
+    form.Stopfirst = false;
+    for (const TWordedProblem& p : TermProblems) {
+        SCOPED_TRACE(p.Kind);
+        form.problem.Lines = {p.Problem};
+        const TExplainReport report = form.ExplainProblem();
+        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
+        EXPECT_TRUE(report.Fault.empty()) << report.Fault;
+        const TCommandResult solved = form.SolvebtnClick();
+        ASSERT_EQ(solved.Problems.size(), 1u);
+        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
+    }
+    EXPECT_TRUE(host.Messages.empty());
+}
 
 TEST(Wordings, ReadWholeAndSolvedWithTheirNumber) {
     TTempDir dir;

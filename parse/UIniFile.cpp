@@ -55,9 +55,49 @@ TIniFile::TIniFile(std::string_view content) : Content(content) {
             return;
         }
         const std::string_view value = Unquote(TrimBlanks(line.substr(eq + 1)));
-        current->FirstByKey.emplace(key, current->Entries.size());
         current->Entries.push_back({key, value});
     });
+    for (TSection& s : Sections) {
+        IndexKeys(s);
+    }
+}
+
+void TIniFile::IndexKeys(TSection& s) {
+    std::size_t size = 8;
+    while (size < 2 * s.Entries.size()) {
+        size *= 2;
+    }
+    s.FirstByKey.assign(size, 0);
+    s.FirstOf.resize(s.Entries.size());
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < s.Entries.size(); ++i) {
+        const std::string_view key = s.Entries[i].Key;
+        for (std::size_t at = TFoldedHash()(key) & mask;; at = (at + 1) & mask) {
+            const std::uint32_t slot = s.FirstByKey[at];
+            if (slot == 0) {
+                s.FirstByKey[at] = static_cast<std::uint32_t>(i + 1);
+                s.FirstOf[i] = static_cast<std::uint32_t>(i);
+                break;
+            }
+            if (TFoldedEqual()(s.Entries[slot - 1].Key, key)) {
+                s.FirstOf[i] = slot - 1; // the first of a repeated key holds
+                break;
+            }
+        }
+    }
+}
+
+const TIniFile::TEntry* TIniFile::FirstEntry(const TSection& s, std::string_view key) {
+    const std::size_t mask = s.FirstByKey.size() - 1;
+    for (std::size_t at = TFoldedHash()(key) & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = s.FirstByKey[at];
+        if (slot == 0) {
+            return nullptr;
+        }
+        if (TFoldedEqual()(s.Entries[slot - 1].Key, key)) {
+            return &s.Entries[slot - 1];
+        }
+    }
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
@@ -99,10 +139,9 @@ std::vector<std::string> TIniFile::ReadAllSectionKeys(std::string_view section) 
 }
 
 std::string TIniFile::FirstValue(const TSection& s, std::string_view key) {
-    const auto at = s.FirstByKey.find(key);
-    return at == s.FirstByKey.end()
-               ? std::string()
-               : std::string(s.Entries[at->second].Value.substr(0, ValueBufferSize - 1));
+    const TEntry* first = FirstEntry(s, key);
+    return first == nullptr ? std::string()
+                            : std::string(first->Value.substr(0, ValueBufferSize - 1));
 }
 
 std::string TIniFile::ReadValue(std::string_view section, std::string_view key) const {
@@ -119,9 +158,14 @@ TIniFile::ReadSectionValues(std::string_view section, bool whole) const {
     }
     std::vector<std::string> keys = whole ? ReadAllSectionKeys(section) : ReadSectionKeys(section);
     pairs.reserve(keys.size());
-    for (std::string& key : keys) {
-        std::string value = FirstValue(*s, key);
-        pairs.emplace_back(std::move(key), std::move(value));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        // The keys are the section's own in order; only the last may be cut
+        // short by the key buffer, and is then looked up as it stands.
+        std::string value =
+            keys[i].size() == s->Entries[i].Key.size()
+                ? std::string(s->Entries[s->FirstOf[i]].Value.substr(0, ValueBufferSize - 1))
+                : FirstValue(*s, keys[i]);
+        pairs.emplace_back(std::move(keys[i]), std::move(value));
     }
     return pairs;
 }

@@ -2,6 +2,7 @@
 // keys and section names without regard to letter case.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,9 +49,14 @@ private:
     struct TSection {
         std::vector<TEntry> Entries;
         // The first entry of each folded key, so that reading every value
-        // of a long section stays linear.
-        TKeyIndex FirstByKey;
+        // of a long section stays linear: a table open by folded hash,
+        // each slot an entry's index plus one, 0 for none.
+        std::vector<std::uint32_t> FirstByKey;
+        // For each entry, the first entry of its folded key.
+        std::vector<std::uint32_t> FirstOf;
     };
+    static void IndexKeys(TSection& s);
+    static const TEntry* FirstEntry(const TSection& s, std::string_view key);
     const TSection* FindSection(std::string_view name) const;
     // The first entry of key's value in the section, cut to the value buffer.
     static std::string FirstValue(const TSection& s, std::string_view key);

@@ -2,6 +2,7 @@
 // positions, ASCII case mapping, left-to-right replacement and trimming.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,20 +59,30 @@ bool EndsText(std::string_view text, std::string_view piece);   // ignoring case
 // Calls line(view) for each line of text. Lines end at CR LF, a lone LF or
 // a lone CR; no other byte is touched, and a final line end opens no line.
 template <class TLineFn> void ForEachLine(std::string_view text, TLineFn&& line) {
+    // The next CR and the next LF, each looked for again only once passed,
+    // so that the text is scanned once whichever line ends it uses.
+    std::size_t cr = 0;
+    std::size_t lf = 0;
+    bool crKnown = false;
+    bool lfKnown = false;
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            line(text.substr(start, i - start));
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
+    while (start < text.size()) {
+        if (!crKnown || (cr != std::string_view::npos && cr < start)) {
+            cr = text.find('\r', start);
+            crKnown = true;
         }
-    }
-    if (start < text.size()) {
-        line(text.substr(start));
+        if (!lfKnown || (lf != std::string_view::npos && lf < start)) {
+            lf = text.find('\n', start);
+            lfKnown = true;
+        }
+        const std::size_t end = std::min(cr, lf);
+        if (end == std::string_view::npos) {
+            line(text.substr(start));
+            return;
+        }
+        line(text.substr(start, end - start));
+        start =
+            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
 }
 

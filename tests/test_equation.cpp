@@ -491,7 +491,12 @@ TEST(BuildEquation, TermsWaitForTheDigitCount) {
         EXPECT_EQ(rec.Explain[0].Stage, "waits");
     }
     TBuilder three({"number=&TERM{&NUMBER}", "&V is=&V ="}, 3);
-    EXPECT_EQ(three.Build({"number", "is", "5"}).WorkText, "#num(AA,BB,CC) = 5 ");
+    const TSentenceRec& rec = three.Build({"number", "is", "5"});
+    EXPECT_EQ(rec.WorkText, "#num(AA,BB,CC) = 5 ");
+    // explain shows the term with the value it stands for
+    ASSERT_EQ(rec.Explain.size(), 3u);
+    EXPECT_EQ(rec.Explain[1].Stage + " | " + rec.Explain[1].Key + " | " + rec.Explain[1].Value,
+              "token | &TERM{&NUMBER} | &V standing for #num(AA, BB, CC)");
 }
 
 TEST(BuildEquation, TokenFaultsEndTheCommand) {

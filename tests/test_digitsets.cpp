@@ -214,6 +214,36 @@ const TWording Wordings[] = {
     {"It is more than nine hundred and ninety.", [](const TDigits& d) { return Value(d) > 990; }},
     {"The three digits are all different. Its first digit is 9 and its second digit is 8.",
      [](const TDigits& d) { return NineEight(d) && Different(d) == 3; }},
+    {"It is divisible by each of 2, 3 and 7. It is less than 400.",
+     [](const TDigits& d) { return Value(d) % 42 == 0 && Value(d) < 400; }},
+    {"It is neither divisible by 2 nor by 5. Its first digit is 9 and its second digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && d[2] % 2 == 1 && d[2] != 5; }},
+    {"Its digits are 4, 5 and 6, not necessarily in that order.",
+     [](const TDigits& d) {
+         return SameValues(d, {4, 5, 6});
+     }},
+    {"I have the digits 4, 5 and 6.",
+     [](const TDigits& d) {
+         return SameValues(d, {4, 5, 6});
+     }},
+    {"I consist of the digits 4, 5 and 6.",
+     [](const TDigits& d) {
+         return SameValues(d, {4, 5, 6});
+     }},
+    {"It uses the numbers 4, 5 and 6.",
+     [](const TDigits& d) {
+         return SameValues(d, {4, 5, 6});
+     }},
+    {"None of my digits are the same. Its first digit is 9 and its second digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && Different(d) == 3; }},
+    {"Only one of its digits is even. Its first digit is 9 and its second digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && d[2] % 2 == 1; }},
+    {"The number contains two even digits. Its first digit is 9 and its second digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && d[2] % 2 == 0; }},
+    {"The number contains the digit 7. Its first digit is 9 and its second digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && d[2] == 7; }},
+    {"The number has a 7 in it. Its first digit is 9 and its second digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && d[2] == 7; }},
     {"The digit 5 does not appear. Its first digit is 6 and its second digit is 6.",
      [](const TDigits& d) { return d[0] == 6 && d[1] == 6 && d[2] != 5; }},
 };

@@ -128,6 +128,10 @@ const TWordedProblem TermProblems[] = {
      "Find a six-digit number. When it is multiplied by 2, 3, 4, 5 or 6, the result has the same "
      "digits as the number.",
      "142857"},
+    {"the digits added with their count, then multiplied, against the number itself",
+     "Take a three-digit number. If you add up its three digits and multiply by 6, you get 53 "
+     "less than the number itself.",
+     "119"},
     {"a count phrase before the clause it opens",
      "A number consists of 3 digits whose sum is 14. Its middle digit is 7 and its last digit is "
      "4.",

@@ -3,6 +3,7 @@
 #include "parse/UCodeClues.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "parse/UTextOps.h"
 
@@ -131,9 +132,14 @@ std::size_t TCodeClueReader::CodeAt(const std::vector<std::string>& words, std::
     if (Keys.empty()) {
         return 0;
     }
+    // The words before the code, a colon after them passed over ("Code: 291").
+    std::vector<std::string> before;
+    for (std::size_t i = 0; i < words.size() && i < 4; ++i) {
+        before.emplace_back(WithoutColon(words[i]));
+    }
     std::size_t at = 0;
-    while (at < words.size()) {
-        const TKey* key = KeyAt(words, at);
+    while (at < before.size()) {
+        const TKey* key = KeyAt(before, at);
         if (key == nullptr || key->Role != TRole::Code) {
             break;
         }
@@ -164,7 +170,11 @@ std::size_t TCodeClueReader::CodeAt(const std::vector<std::string>& words, std::
             return 0;
         }
     }
-    if (at < words.size() && words[at] == ":") {
+    // What only stands between the code and its statements (":", "->", "=",
+    // a dash) is passed over.
+    while (at < words.size() && std::none_of(words[at].begin(), words[at].end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           })) {
         ++at;
     }
     return at;

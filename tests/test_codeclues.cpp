@@ -97,6 +97,8 @@ TEST(CodeClues, CodesAtTheStartOfAPhrase) {
         {"8 9 5 1 : two digits right", 5, "8951"},
         {"Guess 0 4 2: nothing is correct", 4, "042"},
         {"2-9-1 nothing is correct", 3, "291"},
+        {"Code: 614 = one number is correct", 3, "614"}, // what only stands between passed over
+        {"682 -> one number is correct", 2, "682"},
         {"5 is the first digit", 0, ""},        // one digit is no code
         {"The sum of the digits is 12", 0, ""}, // no code at the start
         {"1234567890 is too long", 0, ""},      // longer than any number

@@ -169,6 +169,7 @@ void ParsePass(TParseState& state, const std::vector<std::string>& lines) {
             state.BuildEquation(index);
         }
     }
+    state.GuardReadings();
 }
 
 void RunParsePass(benchmark::State& state, const std::string& tables, std::size_t size) {

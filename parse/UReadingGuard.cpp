@@ -9,6 +9,7 @@
 // point, and set aside where nothing tells what stood between.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 
 #include "parse/UParseState.h"
@@ -36,40 +37,50 @@ bool CutByClauseBreak(const TSentenceRec& rec) {
     return false;
 }
 
-// The words of text folded, split at blanks and the word delimiters.
-std::vector<std::string> PhraseWords(std::string_view text) {
+// The first words of text, at most limit of them, folded, split at blanks
+// and the word delimiters.
+std::vector<std::string> PhraseWords(std::string_view text, std::size_t limit) {
     std::vector<std::string> words;
     TWordScanner scanner(text, SplitDelimiters);
     std::string_view word;
     char delimiter = ' ';
-    while (scanner.Next(word, delimiter)) {
+    while (words.size() < limit && scanner.Next(word, delimiter)) {
         words.push_back(LowerCase(word));
     }
     return words;
 }
 
-// The key of list whose words open the phrase, the longest first; empty
-// when none does.
-std::string OpeningKey(const TStringList& list, const std::vector<std::string>& words) {
-    std::string best;
-    std::size_t bestWords = 0;
-    for (int i = 0; i < list.Count(); ++i) {
-        const std::string key = Trim(list.Names(i).empty() ? list.Get(i) : list.Names(i));
-        const std::vector<std::string> keyWords = PhraseWords(key);
-        if (keyWords.empty() || keyWords.size() > words.size() || keyWords.size() <= bestWords) {
-            continue;
-        }
-        bool same = true;
-        for (std::size_t k = 0; k < keyWords.size() && same; ++k) {
-            same = keyWords[k] == words[k];
-        }
-        if (same) {
-            best = key;
-            bestWords = keyWords.size();
+// The keys of a list, each as its written text and its folded words.
+struct TOpeningKeys {
+    std::vector<std::pair<std::string, std::vector<std::string>>> Keys;
+    std::size_t MostWords = 0;
+    explicit TOpeningKeys(const TStringList& list) {
+        for (int i = 0; i < list.Count(); ++i) {
+            std::string key = Trim(list.Names(i).empty() ? list.Get(i) : list.Names(i));
+            std::vector<std::string> words = PhraseWords(key, SIZE_MAX);
+            if (!words.empty()) {
+                MostWords = std::max(MostWords, words.size());
+                Keys.emplace_back(std::move(key), std::move(words));
+            }
         }
     }
-    return best;
-}
+    // The key whose words open the phrase, the longest first; empty when
+    // none does.
+    std::string Opening(std::string_view phrase) const {
+        const std::vector<std::string> words = PhraseWords(phrase, MostWords);
+        const std::string* best = nullptr;
+        std::size_t bestWords = 0;
+        for (const auto& [key, keyWords] : Keys) {
+            if (keyWords.size() > words.size() || keyWords.size() <= bestWords ||
+                !std::equal(keyWords.begin(), keyWords.end(), words.begin())) {
+                continue;
+            }
+            best = &key;
+            bestWords = keyWords.size();
+        }
+        return best != nullptr ? *best : std::string();
+    }
+};
 
 bool IsNumberToken(std::string_view token) {
     if (token.empty()) {
@@ -137,12 +148,13 @@ std::vector<std::string> TParseState::GuardReadings() {
         notes.push_back("Sentence #" + std::to_string(i + 1) + " not read: " + why);
     };
     const std::size_t count = Sentences.size();
+    const TOpeningKeys conditions(Conditions);
     for (std::size_t i = 0; i < count && !Conditions.Empty(); ++i) {
         const TSentenceRec& rec = Sentences[i];
         if (!HoldsRelation(rec) || !rec.NotRead.empty()) {
             continue;
         }
-        const std::string key = OpeningKey(Conditions, PhraseWords(rec.RawText));
+        const std::string key = conditions.Opening(rec.RawText);
         if (key.empty()) {
             continue;
         }

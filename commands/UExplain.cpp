@@ -22,7 +22,7 @@ TStep StepOf(const std::string& stage) {
     }
     if (stage == "digit count" || stage == "pronoun" || stage == "unneeded" ||
         stage == "digit name" || stage == "place name" || stage == "letter name" ||
-        stage == "symbols") {
+        stage == "symbols" || stage == "respelling") {
         return TStep::Clean;
     }
     if (stage == "number") {

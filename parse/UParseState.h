@@ -42,6 +42,9 @@ public:
     // Optional: wordings that imply the count when no phrase states it
     // (wording=count, "at least" a count, or "range"); see ReadDigitCount.
     TStringList CountHints;
+    // Optional: wordings whose last word is a slip for another word
+    // (wording=word), set right before the unneeded words are struck.
+    TStringList Respellings;
     // Variable names of the digit positions first to ninth, at 1 to 9.
     std::array<std::string, 10> DigitVarNames;
     // How the OpWords entries take turns, as the optional Matching section
@@ -242,6 +245,7 @@ private:
     };
     const TFoldedKeys& FoldedKeys(TFoldedKeys& keys, const TStringList& list, bool nameValue);
     std::string StrikeUnNeeded(int index, std::string text);
+    std::string Respell(int index, std::string text);
     std::string ReplaceDigitNames(int index, std::string text);
     std::string ReplacePlaceNames(int index, std::string text);
     // Whether a word of CodeWords stands in the problem text (whole words,
@@ -266,6 +270,7 @@ private:
     std::vector<std::size_t> CountlessPhrases;
     TWordTable PlaceTable;
     TWordTable HintTable;
+    TWordTable RespellTable;
     std::uint64_t PronounsBuilt = ~std::uint64_t{0};
     TWordRuns PronounRuns;
     std::vector<bool> PronounAtStart; // by entry: "^", first word only

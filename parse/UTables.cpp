@@ -132,6 +132,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     MergeNameValues(ini, "DigitCount", DigitCountWords, true, true);
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);
     MergeNameValues(ini, "CountHints", CountHints, true, true);
+    MergeNameValues(ini, "Respellings", Respellings, false, true);
     ReadKeyList(ini, "ClauseJoins", ClauseJoins, false, true);
     ReadUnNeededMatching(ini, UnNeededWholeWords, UnNeededOneBlank);
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);

@@ -19,8 +19,7 @@ const std::string SmallTables = "[Matching]\nUnNeeded=whole words\n"
                                 "[OpWords]\n&V is &N more than &V=&V = &N + &V\n"
                                 "&V is more than &V=&V > &V\n&V is=&V =\n";
 const std::string Section =
-    "[Respellings]\n(greater|more|less|fewer|larger|smaller|bigger|higher|lower) (&NUM|&COUNT|) "
-    "then=than\n";
+    "[Respellings]\n(greater|more|less|fewer|larger|smaller|bigger|higher|lower) then=than\n";
 
 struct TCase {
     const char* Title;
@@ -32,9 +31,9 @@ struct TCase {
 const TCase Cases[] = {
     {"directly after the comparative", "The first digit is more then the second digit.",
      "AA > BB", "more then"},
-    {"a numeral between", "The first digit is 4 more then the second digit.",
+    {"a numeral before", "The first digit is 4 more then the second digit.",
      "AA = 4 + BB", "more then"},
-    {"a number word between, capitals", "The first digit is four MORE Then the second digit.",
+    {"a number word before, capitals", "The first digit is four MORE Then the second digit.",
      "AA = 4 + BB", "MORE Then"},
     {"a comma between: two clauses, struck", "The first digit is more, then the second digit.",
      "AA = more", ""},

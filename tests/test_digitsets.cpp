@@ -157,6 +157,14 @@ const TWording Wordings[] = {
      [](const TDigits& d) { return d[0] == 5 && d[2] == 5 && d[1] <= 5; }},
     {"It uses only the digits 1 to 3. Its first digit is 3 and its middle digit is 1.",
      [](const TDigits& d) { return d[0] == 3 && d[1] == 1 && d[2] >= 1 && d[2] <= 3; }},
+    {"Each digit is between 2 and 4. Its first digit is 3 and its middle digit is 2.",
+     [](const TDigits& d) { return d[0] == 3 && d[1] == 2 && d[2] >= 2 && d[2] <= 4; }},
+    {"Every digit is from 1 to 3. Its first digit is 3 and its middle digit is 1.",
+     [](const TDigits& d) { return d[0] == 3 && d[1] == 1 && d[2] >= 1 && d[2] <= 3; }},
+    {"Each digit is 0 to 2. Its first digit is 2 and its middle digit is 1.",
+     [](const TDigits& d) { return d[0] == 2 && d[1] == 1 && d[2] <= 2; }},
+    {"All its digits range from 7 to 9. Its first digit is 9 and its middle digit is 8.",
+     [](const TDigits& d) { return NineEight(d) && d[2] >= 7; }},
     {"It uses the digits 1 to 3.",
      [](const TDigits& d) {
          return SameValues(d, {1, 2, 3});

@@ -96,6 +96,7 @@ TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
         const std::string entry = Trim(phraseEnds.Get(i));
         ColonEnds = ColonEnds || entry == ":";
         LineEnds = LineEnds || LowerCase(entry) == "&line";
+        EllipsisEnds = EllipsisEnds || entry == "...";
     }
     for (int i = 0; i < listMarkers.Count(); ++i) {
         std::string entry = Trim(listMarkers.Get(i));
@@ -103,8 +104,10 @@ TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
             Markers.push_back(std::move(entry));
         }
     }
-    if (LineEnds) {
+    if (LineEnds || EllipsisEnds) {
         Verbs = TWordRuns(verbs);
+    }
+    if (LineEnds) {
         Questions = TWordRuns(questions);
     }
 }
@@ -160,6 +163,12 @@ bool TLayout::LineEndCuts(const std::vector<std::string>& before, std::string_vi
         return true;
     }
     return (capital || IsOrdinalNumeral(nextLine)) && Verbs.AnyFrom(after, 1) &&
+           Verbs.MatchAt(after, 0) == nullptr;
+}
+
+bool TLayout::EllipsisCuts(const std::vector<std::string>& before,
+                           const std::vector<std::string>& after) const {
+    return EllipsisEnds && Verbs.AnyFrom(before, 0) && Verbs.AnyFrom(after, 1) &&
            Verbs.MatchAt(after, 0) == nullptr;
 }
 

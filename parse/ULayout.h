@@ -30,9 +30,18 @@ public:
     TLayout(const TStringList& phraseEnds, const TStringList& listMarkers, const TStringList& verbs,
             const TStringList& questions = {});
 
-    bool Empty() const { return !ColonEnds && !LineEnds && Markers.empty(); }
+    bool Empty() const { return !ColonEnds && !LineEnds && !EllipsisEnds && Markers.empty(); }
     bool ColonEnds = false;
     bool LineEnds = false;
+    // "...": a spaced ellipsis (" ... " or " \u2026 ") inside a line.
+    bool EllipsisEnds = false;
+
+    // Whether a spaced ellipsis between the folded words of a phrase so far
+    // and the words after it (up to their first mark) ends the phrase: both
+    // sides hold a verb of ClauseVerbs, the side after it after its first
+    // word, so that "1, 2, 3 ... 9" stays one phrase.
+    bool EllipsisCuts(const std::vector<std::string>& before,
+                      const std::vector<std::string>& after) const;
 
     // The number of a marker: its kind (1 digits, 2 a letter, 3 a roman
     // numeral; 0 none) and value ("b" is 2, "iv" is 4).

@@ -186,6 +186,24 @@ bool ColonEndsAt(const TLayout& layout, std::string_view word, char delimiter) {
     return layout.ColonEnds && word.size() > 1 && word.back() == ':' && delimiter == ' ';
 }
 
+// The offset just past a spaced ellipsis that begins at text[at] after a
+// blank: "..." or the one character of it, then a blank or the line end;
+// npos where none stands there.
+constexpr std::string_view EllipsisChar = "\xE2\x80\xA6";
+std::size_t SpacedEllipsisEnd(const std::string& text, std::size_t at) {
+    std::size_t end = std::string::npos;
+    if (text.compare(at, 3, "...") == 0) {
+        end = at + 3;
+    } else if (text.compare(at, EllipsisChar.size(), EllipsisChar) == 0) {
+        end = at + EllipsisChar.size();
+    }
+    if (end == std::string::npos ||
+        !(end == text.size() || IsBlankChar(text[end]) || text[end] == '\n' || text[end] == '\r')) {
+        return std::string::npos;
+    }
+    return end;
+}
+
 // A line that begins with a lock-code clue ends the phrase before it too,
 // though it begins with no capital ("0684 - two digits are right ..."), and
 // so does the line end after a whole clue.
@@ -290,6 +308,24 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
         }
         if (colon) {
             pending.push_back({"phrase end", ":", ""});
+        }
+        if (!newRecord && !comment && layout.EllipsisEnds && IsBlankChar(delimiter)) {
+            std::size_t dots = at + word.size();
+            while (dots < text.size() && IsBlankChar(text[dots])) {
+                ++dots;
+            }
+            const std::size_t past = SpacedEllipsisEnd(text, dots);
+            if (past != std::string::npos) {
+                const std::size_t lineEnd = text.find('\n', past);
+                const std::vector<std::string> after =
+                    LineWordsFrom(text, past, lineEnd == std::string::npos ? text.size() : lineEnd);
+                if (layout.EllipsisCuts(phraseWords, after)) {
+                    newRecord = true;
+                    markerMayFollow = false;
+                    pending.push_back({"phrase end", "...", ""});
+                    scanner.Seek(past);
+                }
+            }
         }
     }
     return spans;

@@ -303,7 +303,7 @@ TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
 
 namespace {
 const char* const LayoutTables = "[ClauseVerbs]\nis=\nhas=\n"
-                                 "[PhraseEnds]\n:=\n&LINE=\n"
+                                 "[PhraseEnds]\n:=\n&LINE=\n...=\n"
                                  "[ListMarkers]\n&N)=\n&N.=\n(&R)=\n&L.=\n-=\nclue #&N:=\n"
                                  "[Questions]\nwhat=\n";
 
@@ -378,6 +378,16 @@ const TLayoutCase LayoutCases[] = {
      {"1st is 2 ", "2nd is 3 ", "What now?"},
      {false, false, true},
      {"phrase end | &LINE | ", "phrase end | &LINE | "}},
+    {"a spaced ellipsis between two clauses, in dots or its one character",
+     {"AA is 1 ... BB is 2 \xE2\x80\xA6 CC is 3"},
+     {"AA is 1 ", "BB is 2 ", "CC is 3 "},
+     {false, false, false},
+     {"phrase end | ... | ", "phrase end | ... | "}},
+    {"an ellipsis with no clause before it, or with the verb first after it, goes on",
+     {"AA of 1 ... BB is 2. AA is 1 ... is 2"},
+     {"AA of 1 BB is 2.", "AA is 1 is 2 "},
+     {false, false},
+     {}},
     {"a next line that begins with a plain numeral goes on",
      {"The first is", "5 and the second is 4."},
      {"The first is 5 and the second is 4."},

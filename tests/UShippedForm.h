@@ -2,7 +2,11 @@
 // what the shipped tables read.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
@@ -22,3 +26,29 @@ struct TShippedForm {
         Form.FormCreate();
     }
 };
+
+// A short problem, what it shows, and the one number it has.
+struct TWordedProblem {
+    const char* Kind;
+    const char* Problem;
+    const char* Answer;
+};
+
+// Each problem read whole by the shipped tables (no phrase left out, no
+// fault) and solved with exactly its number, with no box shown on the way.
+inline void ExpectReadWholeAndSolved(std::span<const TWordedProblem> problems) {
+    TShippedForm shipped;
+    ASSERT_TRUE(shipped.Form.TablesLoaded);
+    shipped.Form.Stopfirst = false;
+    for (const TWordedProblem& p : problems) {
+        SCOPED_TRACE(p.Kind);
+        shipped.Form.problem.Lines = SplitLines(p.Problem);
+        const TExplainReport report = shipped.Form.ExplainProblem();
+        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
+        EXPECT_TRUE(report.Fault.empty()) << report.Fault;
+        const TCommandResult solved = shipped.Form.SolvebtnClick();
+        ASSERT_EQ(solved.Problems.size(), 1u);
+        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
+    }
+    EXPECT_TRUE(shipped.Host.Messages.empty());
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "UScriptedHost.h"
+#include "UShippedForm.h"
 #include "UTempDir.h"
 #include "UTestText.h"
 #include "commands/UForm1.h"
@@ -116,12 +117,6 @@ TEST(ContinueToLastDigit, ARunWithoutALastPhraseGoesOnToTheLastDigit) {
 }
 
 namespace {
-struct TWordedProblem {
-    const char* Kind;
-    const char* Problem;
-    const char* Answer;
-};
-
 const TWordedProblem Problems[] = {
     {"each digit the number of a digit, and so on",
      "In a four-digit number, the first digit is the number of 0s, the second digit is the "
@@ -188,24 +183,7 @@ const TWordedProblem Problems[] = {
 } // namespace
 
 TEST(DigitClauses, ShippedTablesReadThemWholeAndSolveThem) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
-    ASSERT_TRUE(form.TablesLoaded);
-    form.Stopfirst = false;
-    for (const TWordedProblem& p : Problems) {
-        SCOPED_TRACE(p.Kind);
-        form.problem.Lines = SplitLines(p.Problem);
-        const TExplainReport report = form.ExplainProblem();
-        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
-        EXPECT_TRUE(report.Fault.empty()) << report.Fault;
-        const TCommandResult solved = form.SolvebtnClick();
-        ASSERT_EQ(solved.Problems.size(), 1u);
-        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
-    }
-    EXPECT_TRUE(host.Messages.empty());
+    ExpectReadWholeAndSolved(Problems);
 }
 
 TEST(ClauseJoins, ALetterPlaceholderKeepsAListOfDigitLettersInOnePhrase) {

@@ -80,12 +80,6 @@ TEST(Respellings, ThenAfterAComparativeReadsAsThanAndIsStruckElsewhere) {
 }
 
 namespace {
-struct TWordedProblem {
-    const char* Kind;
-    const char* Problem;
-    const char* Answer;
-};
-
 const TWordedProblem Problems[] = {
     {"greater then with a number between",
      "Find a three-digit number. The tens digit is 4 greater then the hundreds digit. The units "
@@ -99,16 +93,5 @@ const TWordedProblem Problems[] = {
 } // namespace
 
 TEST(Respellings, ShippedTablesSolveComparisonsWrittenWithThen) {
-    TShippedForm shipped;
-    ASSERT_TRUE(shipped.Form.TablesLoaded);
-    shipped.Form.Stopfirst = false;
-    for (const TWordedProblem& p : Problems) {
-        SCOPED_TRACE(p.Kind);
-        shipped.Form.problem.Lines = SplitLines(p.Problem);
-        const TExplainReport report = shipped.Form.ExplainProblem();
-        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
-        const TCommandResult solved = shipped.Form.SolvebtnClick();
-        ASSERT_EQ(solved.Problems.size(), 1u);
-        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
-    }
+    ExpectReadWholeAndSolved(Problems);
 }

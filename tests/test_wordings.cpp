@@ -7,18 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "UScriptedHost.h"
+#include "UShippedForm.h"
 #include "UTempDir.h"
 #include "UTestText.h"
 #include "commands/UForm1.h"
 
 namespace {
-const std::string ShippedTables = std::string(TARNWICK_SOURCE_DIR) + "/data/DigitProblemTables.ini";
-
-struct TWordedProblem {
-    const char* Kind;
-    const char* Problem;
-    const char* Answer;
-};
 
 const TWordedProblem Problems[] = {
     {"a fraction of a digit as a term, after a which",
@@ -140,43 +134,9 @@ const TWordedProblem TermProblems[] = {
 } // namespace
 
 TEST(Wordings, TheWholeNumberAsATerm) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
-    ASSERT_TRUE(form.TablesLoaded);
-    form.Stopfirst = false;
-    for (const TWordedProblem& p : TermProblems) {
-        SCOPED_TRACE(p.Kind);
-        form.problem.Lines = {p.Problem};
-        const TExplainReport report = form.ExplainProblem();
-        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
-        EXPECT_TRUE(report.Fault.empty()) << report.Fault;
-        const TCommandResult solved = form.SolvebtnClick();
-        ASSERT_EQ(solved.Problems.size(), 1u);
-        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
-    }
-    EXPECT_TRUE(host.Messages.empty());
+    ExpectReadWholeAndSolved(TermProblems);
 }
 
 TEST(Wordings, ReadWholeAndSolvedWithTheirNumber) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", ReadFile(ShippedTables));
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
-    ASSERT_TRUE(form.TablesLoaded);
-    form.Stopfirst = false;
-    for (const TWordedProblem& p : Problems) {
-        SCOPED_TRACE(p.Kind);
-        form.problem.Lines = {p.Problem};
-        const TExplainReport report = form.ExplainProblem();
-        EXPECT_TRUE(report.LeftOut.empty()) << report.Summary;
-        EXPECT_TRUE(report.Fault.empty()) << report.Fault;
-        const TCommandResult solved = form.SolvebtnClick();
-        ASSERT_EQ(solved.Problems.size(), 1u);
-        EXPECT_EQ(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
-    }
-    EXPECT_TRUE(host.Messages.empty());
+    ExpectReadWholeAndSolved(Problems);
 }

@@ -126,6 +126,9 @@ const TWordedProblem TermProblems[] = {
      "Take a three-digit number. If you add up its three digits and multiply by 6, you get 53 "
      "less than the number itself.",
      "119"},
+    {"the number speaking of its digits, a clue to a line",
+     "I am a three-digit number.\nMy digits add up to 3\nI have no zeros",
+     "111"},
     {"a count phrase before the clause it opens",
      "A number consists of 3 digits whose sum is 14. Its middle digit is 7 and its last digit is "
      "4.",

@@ -111,7 +111,14 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
     const std::vector<std::string>& named = namedJustBefore ? NamedBefore : none;
     const std::string& before =
         index > 0 ? Sentences[static_cast<std::size_t>(index - 1)].RawText : std::string();
-    const bool sameSentence = !before.empty() && (before.back() == ',' || before.back() == ' ');
+    // A phrase that holds a number past 9 ("and it is greater than 500")
+    // speaks of no single digit: its "it" is the number.
+    const bool holdsWideNumber = std::any_of(folded.begin(), folded.end(), [](const std::string& w) {
+        return w.size() > 1 && w.front() != '0' &&
+               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+    const bool sameSentence = !before.empty() && (before.back() == ',' || before.back() == ' ') &&
+                              !holdsWideNumber;
     for (std::size_t i = 0; i < words.size(); ++i) {
         // The longest entry that may stand here ("^": only first in the
         // phrase) and that the phrase before can fill; of the same length,

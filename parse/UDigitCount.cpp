@@ -222,7 +222,7 @@ int TParseState::InferDigitCount(std::vector<std::string>& notes) {
     notes.push_back("No phrase states the digit count: it is taken as " + std::to_string(count) +
                     " from \"" + words + "\" in sentence #" + std::to_string(from + 1));
     Sentences[from].Explain.push_back(
-        {"digit count", words, std::to_string(count) + " (inferred)"});
+        {"digit count", words, std::to_string(count) + std::string(InferredCountMark)});
     return count;
 }
 

@@ -62,9 +62,13 @@ bool TParseState::IsRequest(int index) {
     }
     TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
     std::string phrase = rec.RawText;
+    // The words that stated the count leave; those it was only inferred
+    // from ("a number between 40 and 50") say something of the number.
     for (const TExplainEntry& entry : rec.Explain) {
         if (entry.Stage == "digit count") {
-            phrase = Without(phrase, entry.Key);
+            if (!entry.Value.ends_with(InferredCountMark)) {
+                phrase = Without(phrase, entry.Key);
+            }
             break;
         }
     }

@@ -25,6 +25,10 @@ struct TExplainEntry {
     std::string Value;
 };
 
+// The end of a "digit count" entry's value when no phrase stated the count
+// and the entry's words only imply it.
+inline constexpr std::string_view InferredCountMark = " (inferred)";
+
 // One phrase of the problem text and the working copy the stages rewrite.
 struct TSentenceRec {
     std::string RawText;  // each word followed by the delimiter that ended it

@@ -1,8 +1,9 @@
 // Puzzles written by hand in many wordings, each folder with the answers a
 // brute force over every number gives (truth.py): tests/fixtures/wordings/
-// (textbook and puzzle-page clue lists) and tests/fixtures/forums/ (longer
+// (textbook and puzzle-page clue lists), tests/fixtures/forums/ (longer
 // prose of puzzle sites, forums and textbooks, "How many ...?" and "Find
-// all", and puzzles beyond a program over one number's digits). Each is
+// all", and puzzles beyond a program over one number's digits) and
+// tests/fixtures/riddles/ (classroom "mystery number" riddles). Each is
 // solved with the shipped tables as a user brings it: the answer line
 // removed, "Stop search at first solution" on. A plain success (exit status
 // 0) must always be the right number: a misread ends "not read", "several
@@ -195,5 +196,5 @@ TEST_P(Readings, ThePuzzlesReadRightStayReadRight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpora, Readings, testing::Values("wordings", "forums"),
+INSTANTIATE_TEST_SUITE_P(Corpora, Readings, testing::Values("wordings", "forums", "riddles"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });

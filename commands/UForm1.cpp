@@ -135,6 +135,18 @@ bool TForm1::LoadTables(const std::string& path) {
     if (DigitNames.Count() == 0) {
         ShowMessageBox("Tables file \"" + ShownName(path) + "\": " + NoDigitNamesText);
     }
+    // An entry the tables cannot take is told, not dropped without a word.
+    if (const std::vector<std::string> left = TableWarnings(); !left.empty()) {
+        std::string text = "Tables file \"" + ShownName(path) + "\":";
+        const std::size_t listed = std::min(left.size(), ErrorsListed);
+        for (std::size_t i = 0; i < listed; ++i) {
+            text += "\n" + left[i];
+        }
+        if (left.size() > listed) {
+            text += "\n... and " + std::to_string(left.size() - listed) + " more";
+        }
+        ShowMessageBox(text);
+    }
     return true;
 }
 

@@ -155,6 +155,10 @@ public:
     // With a CountHints section too, a problem that states no count takes
     // the one its hints imply, and the notes say so.
     std::vector<std::string> ReadDigitCount();
+    // The entries of the tables that are left out at load, one line each
+    // naming its section and entry: the patterns that spell out more
+    // wordings than their word table takes.
+    std::vector<std::string> TableWarnings() const;
     // With a DigitLetters section: the word of capitals that names the
     // digits of the problem (LetterForm), found over all its phrases after
     // the count; a form of three letters or more states the count when no

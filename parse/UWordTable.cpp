@@ -40,6 +40,18 @@ std::vector<TPlaceWord> PlaceWords(const TStringList* places) {
     }
     return out;
 }
+
+// The spellings of each kind of placeholder (indexed by TSlotKind), &PLACE
+// by the plain place names of places.
+std::array<std::vector<TSpelling>, 4> SpellingsOf(const TStringList* places) {
+    const std::vector<TPlaceWord> placeWords = PlaceWords(places);
+    std::array<std::vector<TSpelling>, 4> spelled;
+    for (const TSlotKind kind :
+         {TSlotKind::Count, TSlotKind::Ord, TSlotKind::Place, TSlotKind::Num}) {
+        spelled[static_cast<std::size_t>(kind)] = PlaceholderSpellings(kind, placeWords);
+    }
+    return spelled;
+}
 } // namespace
 
 // Walks the parts of one entry's key over the words of a phrase from one
@@ -148,6 +160,51 @@ private:
     }
 };
 
+bool TWordTable::FitsLimits(std::string_view key, const TWordPattern& pattern,
+                            const std::array<std::vector<TSpelling>, 4>& spelled,
+                            std::size_t& wordings, std::size_t& characters,
+                            TLeftOutReason& reason) {
+    std::size_t own = 0;
+    std::size_t ownCharacters = 0;
+    if (!CountWordPattern(key, pattern, SplitDelimiters, spelled, MaxWordings, own,
+                          ownCharacters)) {
+        reason = TLeftOutReason::TooManyWordings;
+        return false;
+    }
+    if (wordings + own > MaxTableWordings || characters + ownCharacters > MaxTableCharacters) {
+        reason = TLeftOutReason::TableFull;
+        return false;
+    }
+    wordings += own;
+    characters += ownCharacters;
+    return true;
+}
+
+std::vector<TWordTable::TLeftOut> TWordTable::LeftOutEntries(const TStringList& list,
+                                                             const TStringList* places) {
+    std::vector<TLeftOut> out;
+    const std::array<std::vector<TSpelling>, 4> spelled = SpellingsOf(places);
+    std::size_t wordings = 0;
+    std::size_t characters = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string& entry = list.Get(i);
+        const std::size_t eq = entry.find('=');
+        if (eq == std::string::npos) {
+            continue;
+        }
+        const std::string_view key = std::string_view(entry).substr(0, eq);
+        if (!IsWordPattern(key)) {
+            continue;
+        }
+        TLeftOutReason reason{};
+        if (!FitsLimits(key, CompileWordPattern(key, SplitDelimiters), spelled, wordings,
+                        characters, reason)) {
+            out.push_back({i, reason});
+        }
+    }
+    return out;
+}
+
 void TWordTable::Update(const TStringList& list, const TReader& read, const TStringList* places) {
     const std::uint64_t placesStamp = places == nullptr ? 0 : places->Generation();
     if (Built == list.Generation() && PlacesBuilt == placesStamp) {
@@ -156,11 +213,7 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
     Built = list.Generation();
     PlacesBuilt = placesStamp;
     Read = read;
-    const std::vector<TPlaceWord> placeWords = PlaceWords(places);
-    for (const TSlotKind kind :
-         {TSlotKind::Count, TSlotKind::Ord, TSlotKind::Place, TSlotKind::Num}) {
-        Spelled[static_cast<std::size_t>(kind)] = PlaceholderSpellings(kind, placeWords);
-    }
+    Spelled = SpellingsOf(places);
     Forms.clear();
     ByFirstWord.clear();
     Kept = false;
@@ -179,16 +232,10 @@ void TWordTable::Update(const TStringList& list, const TReader& read, const TStr
         form.Pattern = CompileWordPattern(key, SplitDelimiters);
         form.Placeholders = IsWordPattern(key);
         if (form.Placeholders) {
-            std::size_t wordings = 0;
-            std::size_t characters = 0;
-            if (!CountWordPattern(key, form.Pattern, SplitDelimiters, Spelled, MaxWordings,
-                                  wordings, characters) ||
-                spelled + wordings > MaxTableWordings ||
-                spelledCharacters + characters > MaxTableCharacters) {
+            TLeftOutReason reason{};
+            if (!FitsLimits(key, form.Pattern, Spelled, spelled, spelledCharacters, reason)) {
                 continue;
             }
-            spelled += wordings;
-            spelledCharacters += characters;
             if (!Kept) {
                 // Whether any wording is kept, spelled out up to the first
                 // the reader keeps.

@@ -63,7 +63,30 @@ public:
     // no more text in all than a section of about a megabyte would hold.
     static constexpr std::size_t MaxTableCharacters = std::size_t{1} << 20;
 
+    // Why Update leaves a pattern entry out whole.
+    enum class TLeftOutReason {
+        TooManyWordings, // it alone spells out more than MaxWordings
+        TableFull,       // it would take its table past MaxTableWordings or
+                         // MaxTableCharacters
+    };
+    struct TLeftOut {
+        int Entry = 0; // its index in the list
+        TLeftOutReason Reason = TLeftOutReason::TooManyWordings;
+    };
+    // The pattern entries of a list that Update leaves out whole for these
+    // limits, in list order, whatever a reader would keep; places as for
+    // Update.
+    static std::vector<TLeftOut> LeftOutEntries(const TStringList& list,
+                                                const TStringList* places = nullptr);
+
 private:
+    // Whether a pattern fits the limits with the wordings and characters
+    // its table has spelled out so far, which it then adds to.
+    static bool FitsLimits(std::string_view key, const TWordPattern& pattern,
+                           const std::array<std::vector<TSpelling>, 4>& spelled,
+                           std::size_t& wordings, std::size_t& characters,
+                           TLeftOutReason& reason);
+
     // One entry kept: its key's parts, and for a key with no placeholder
     // the reading of its one wording, known at once.
     struct TForm {

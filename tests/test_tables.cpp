@@ -2,6 +2,7 @@
 
 #include "UScriptedHost.h"
 #include "UTempDir.h"
+#include "UShippedForm.h"
 #include "UTestText.h"
 #include "commands/UForm1.h"
 #include "parse/UIniFile.h"
@@ -184,6 +185,47 @@ TEST(LoadTables, MissingAndUnreadableFilesAreReported) {
     ASSERT_EQ(host.Messages.size(), 2u);
     EXPECT_NE(host.Messages[1].find(dir.File("folder.ini")), std::string::npos);
     EXPECT_EQ(Items(form.UnNeeded), (TLines{"the"}));
+}
+
+// A pattern that spells out more wordings than its word table takes is
+// left out whole; the load says which, in which section, and why. The
+// shipped tables load without a word.
+TEST(LoadTables, PatternsLeftOutForTheirSizeAreTold) {
+    // Seven groups of four words spell out 16,384 wordings; six spell out
+    // 4,096, of which eight fill a section's 32,768.
+    const auto groups = [](int n, const std::string& word) {
+        std::string key;
+        for (int g = 0; g < n; ++g) {
+            key += std::string(g == 0 ? "" : " ") + "(" + word + "a|" + word + "b|" + word + "c|" +
+                   word + "d)";
+        }
+        return key;
+    };
+    std::string tables = "[DigitNames]\nfirst=AA\n[DigitCount]\n" + groups(7, "w") +
+                         " &COUNT digit=&COUNT\nthe &COUNT digit number=&COUNT\n[PlaceNames]\n";
+    for (int i = 0; i < 9; ++i) {
+        tables += groups(6, std::string(1, static_cast<char>('p' + i))) + "=1\n";
+    }
+    TTempDir dir;
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    const std::string path = dir.Write("big.ini", tables);
+    EXPECT_TRUE(form.LoadTables(path));
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0],
+              "Tables file \"" + path + "\":\nDigitCount entry \"" + groups(7, "w") +
+                  " &COUNT digit\" spells out more than 4096 wordings; it is left out\n"
+                  "PlaceNames entry \"" + groups(6, "x") +
+                  "\" would take the section's patterns past 32768 wordings or a megabyte of "
+                  "text in all; it is left out");
+    // What is told left out does not act; the rest of its section does.
+    form.problem.Lines = {"wa wb wc wd wa wb wc 4 digit. The 5 digit number."};
+    form.SplitSentences();
+    form.ReadDigitCount();
+    EXPECT_EQ(form.DigitCount, 5);
+
+    TShippedForm shipped;
+    EXPECT_TRUE(shipped.Host.Messages.empty());
 }
 
 // A lookup of each header among all the sections before it made a file of

@@ -18,8 +18,52 @@ const TWordedProblem RangeOpenings[] = {
      "I am a number more than 700 but less than 800.\nMy tens digit is 0.\nMy ones digit is 4.",
      "704"},
 };
+
+// A heading over the clues, a request for every number that fits or for
+// the number from the clues, and what a count wording that took the word
+// "number" leaves of an opening: each says nothing of the digits.
+const TWordedProblem Headings[] = {
+    {"a heading", "Mystery Number\n1. I have 2 digits.\n2. My tens digit is 4.\n3. My ones digit is 1.",
+     "41"},
+    {"a heading with a colon", "Secret number puzzle:\nI am a 2-digit number.\nMy tens digit is "
+     "3.\nMy ones digit is 3 more than my tens digit.", "36"},
+    {"a riddle heading", "Math riddle: I am a two digit number. My tens digit is 5. My ones digit is 2.", "52"},
+    {"every number that fits", "I am a 2-digit number.\nMy tens digit is 8.\nMy ones digit is "
+     "9.\nList all the possible numbers.", "89"},
+    {"every answer", "I am a 2-digit number. My tens digit is 1. My ones digit is 0. Find all "
+     "the possible answers.", "10"},
+    {"the number from the clues", "Use the clues to find my number.\nI am a 2-digit number.\nMy "
+     "tens digit is 7.\nMy ones digit is 7.", "77"},
+    {"read the clues", "Read the clues and guess the mystery number. I am a 2-digit number. My "
+     "tens digit is 2. My ones digit is 6.", "26"},
+    {"a number with its digits", "I am a number with 2 digits. My tens digit is 6. My ones digit "
+     "is 0.", "60"},
+    {"a number of its digits", "I am a number with two digits.\nMy tens digit is 9.\nMy ones "
+     "digit is 1.", "91"},
+};
+
+// A digit named by its place: "the digit in my tens place", a numeral in a
+// place.
+const TWordedProblem PlacedDigits[] = {
+    {"the digit in my place", "I am a 2-digit number. The digit in my tens place is 5. The digit "
+     "in my ones place is 2 less than the digit in my tens place.", "53"},
+    {"the digit in its place", "A 2-digit number. The digit in its tens place is 4. The digit in "
+     "its ones place is 4.", "44"},
+    {"a numeral in my place", "I am a 2-digit number.\n3 is in my tens place.\n8 is in my ones "
+     "place.", "38"},
+    {"a numeral in the place", "A two digit number has a 6 in the tens place.\nThe digit in the "
+     "ones place is 1.", "61"},
+};
 } // namespace
 
 TEST(Riddles, ARangeThatImpliesTheCountStillBoundsTheNumber) {
     ExpectReadWholeAndSolved(RangeOpenings);
+}
+
+TEST(Riddles, HeadingsAndRequestsSayNothingOfTheDigits) {
+    ExpectReadWholeAndSolved(Headings);
+}
+
+TEST(Riddles, ADigitNamedByItsPlace) {
+    ExpectReadWholeAndSolved(PlacedDigits);
 }

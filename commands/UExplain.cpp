@@ -22,7 +22,7 @@ TStep StepOf(const std::string& stage) {
     }
     if (stage == "digit count" || stage == "pronoun" || stage == "unneeded" ||
         stage == "digit name" || stage == "place name" || stage == "letter name" ||
-        stage == "symbols" || stage == "respelling") {
+        stage == "symbols" || stage == "respelling" || stage == "choice") {
         return TStep::Clean;
     }
     if (stage == "number") {
@@ -176,7 +176,24 @@ TExplainReport TForm1::ExplainProblem() {
         const TKeep<bool> batch(BatchMode, true);
         const TKeep<TPage> page(PageControl1, PageControl1);
         const TKeep<std::vector<TStageTexts>*> keep(StageTexts, &stages);
-        parsed = ParseProblem();
+        {
+            const TKeep<bool> inTurn(CountsInTurn, true);
+            parsed = ParseProblem();
+        }
+        if (parsed && DigitCount == 0 && SolutionChoice != TSolutionChoice::All &&
+            DigitNames.Count() != 0) {
+            // A problem read at each count in turn is explained at the count
+            // the search settles on, found first without a trace.
+            {
+                const TKeep<TMemoValue> display(SentenceDisplayMemo, SentenceDisplayMemo);
+                const TKeep<std::vector<TStageTexts>*> none(StageTexts, nullptr);
+                TProblemResult tried;
+                SolveByCounts(tried);
+            }
+            const TKeep<int> count(TriedCount, ChosenCount);
+            stages.clear();
+            parsed = ParseProblem();
+        }
     });
     // A pass ended by a fault judged nothing; the phrases it got through
     // are judged here, the last one as not read.

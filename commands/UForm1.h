@@ -131,6 +131,19 @@ public:
     // Parses and searches the current problem and judges what was found;
     // a fault raised on the way passes on to the command.
     TProblemResult ParseAndSolve();
+    // After a parse pass: searches and judges, into result (false when
+    // there was nothing to search).
+    bool SolveParsed(TProblemResult& result);
+    // A problem that asks for the smallest or the largest number and states
+    // no count: read and searched at each count in turn, from 1 up for the
+    // smallest, from 9 down for the largest, until a count gives numbers
+    // that meet every clause; the trace says which counts were tried.
+    void SolveByCounts(TProblemResult& result);
+    // Set while ParseAndSolve parses: a problem that SolveByCounts will read
+    // at each count is not read at none first.
+    bool CountsInTurn = false;
+    // The count SolveByCounts last settled on, 0 for none.
+    int ChosenCount = 0;
     // Puts what the last parse pass made of the current problem into its
     // record: the digit count, the digit variables and each phrase's texts.
     void RecordParse(TProblemResult& result) const;

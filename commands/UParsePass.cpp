@@ -67,6 +67,14 @@ bool TForm1::ParseProblem() {
         ShowLine(note);
     for (const std::string& note : ReadCodeClues())
         ShowLine(note);
+    for (const std::string& note : ReadSolutionChoice())
+        ShowLine(note);
+    if (CountsInTurn && DigitCount == 0 && TriedCount == 0 &&
+        SolutionChoice != TSolutionChoice::All) {
+        // Read at each count in turn by the caller: at none, the phrases
+        // about all the digits have no digits to be about.
+        return true;
+    }
     TTypedTokensBack typedBack(Sentences);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         const int index = static_cast<int>(i);

@@ -10,13 +10,17 @@ namespace {
 const char* const NotReadNoNames = "no names";
 const char* const NotReadNoEquation = "no equation";
 
-bool StatesDigitCount(const TSentenceRec& rec) {
+bool HasEntry(const TSentenceRec& rec, const char* stage) {
     for (const TExplainEntry& entry : rec.Explain) {
-        if (entry.Stage == "digit count") {
+        if (entry.Stage == stage) {
             return true;
         }
     }
     return false;
+}
+
+bool StatesDigitCount(const TSentenceRec& rec) {
+    return HasEntry(rec, "digit count");
 }
 
 } // namespace
@@ -76,6 +80,9 @@ std::vector<TPhraseVerdict> JudgePhrases(const TSearchRequest& request,
         } else if (StatesDigitCount(rec) && (left.empty() || stages[i] == TPhraseStage::Request)) {
             // "I am a four-digit number.": without its count it says nothing.
             verdict.Kind = TPhraseKind::DigitCount;
+        } else if (left.empty() && HasEntry(rec, "choice")) {
+            // "I am the smallest such number.": it chooses among the solutions.
+            verdict = {TPhraseKind::Comment, "chooses among the solutions"};
         } else if (stages[i] == TPhraseStage::Request) {
             // A question in other words: it asks, and says nothing of the digits.
             verdict = {TPhraseKind::Comment, "asks for the number"};

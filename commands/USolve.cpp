@@ -134,8 +134,10 @@ bool TForm1::ReportEvalErrors(const std::vector<TSideError>& errors) {
 }
 
 TSearchRequest TForm1::SearchRequest(bool stopFirst) const {
-    return TSearchRequest{Sentences,  ProblemNames, DigitVarNames,
-                          DigitCount, stopFirst,    SearchMode == TSearchMode::Compiled};
+    TSearchRequest request{Sentences,  ProblemNames, DigitVarNames,
+                           DigitCount, stopFirst,    SearchMode == TSearchMode::Compiled};
+    request.Choice = SolutionChoice;
+    return request;
 }
 
 bool TForm1::SearchSolutions() {
@@ -171,15 +173,100 @@ TProblemResult TForm1::ParseAndSolve() {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return result;
     };
-    if (!ParseProblem()) {
+    const std::size_t mark = SentenceDisplayMemo.Lines.size();
+    {
+        const TKeep<bool> inTurn(CountsInTurn, true);
+        if (!ParseProblem()) {
+            return timed();
+        }
+    }
+    if (DigitCount == 0 && SolutionChoice != TSolutionChoice::All && DigitNames.Count() != 0) {
+        SentenceDisplayMemo.Lines.resize(mark);
+        SolveByCounts(result);
         return timed();
     }
+    SolveParsed(result);
+    return timed();
+}
+
+void TForm1::SolveByCounts(TProblemResult& result) {
+    const std::size_t mark = SentenceDisplayMemo.Lines.size();
+    const bool up = SolutionChoice == TSolutionChoice::Smallest;
+    std::vector<std::string> tried{
+        std::string("No phrase states the digit count: the counts are tried ") +
+        (up ? "from 1 up, for the smallest number" : "from 9 down, for the largest number")};
+    const TKeep<int> keepTried(TriedCount, 0);
+    ChosenCount = 0;
+    for (int step = 0; step < MaxDigitCount; ++step) {
+        const int count = up ? 1 + step : MaxDigitCount - step;
+        SentenceDisplayMemo.Lines.resize(mark);
+        if (!BatchMode) {
+            SentenceDisplayMemo.Lines.insert(SentenceDisplayMemo.Lines.end(), tried.begin(),
+                                             tried.end());
+        }
+        TriedCount = count;
+        result = TProblemResult{};
+        result.Name = ProblemFileName;
+        (void)ParseProblem();
+        // A digit named past the count is no digit of such a number.
+        bool namesPast = false;
+        for (int k = count + 1; k <= MaxDigitCount; ++k) {
+            const std::string& name = DigitVarNames[static_cast<std::size_t>(k)];
+            namesPast = namesPast || (!name.empty() && ProblemNames.IndexOf(name) >= 0);
+        }
+        const std::string digits = std::to_string(count) + (count == 1 ? " digit" : " digits");
+        if (namesPast) {
+            tried.push_back("With " + digits + ": a phrase names a digit past the " +
+                            (count == 1 ? "first" : "last"));
+            continue;
+        }
+        if (!SolveParsed(result) || result.Stopped) {
+            return;
+        }
+        if (result.Solved && LeftOutSentences(result.Phrases).empty()) {
+            ChosenCount = count;
+            if (!up && count == MaxDigitCount) {
+                // A number of more digits than the search reaches may be
+                // larger still: the answer is not proven the largest.
+                const std::string why = "the largest number may have more than " +
+                                        std::to_string(MaxDigitCount) + " digits";
+                SentenceDisplayMemo.Lines.push_back("Not proven the largest: " + why);
+                if (ChoiceSentence >= 0 &&
+                    static_cast<std::size_t>(ChoiceSentence) < result.Phrases.size()) {
+                    result.Phrases[static_cast<std::size_t>(ChoiceSentence)] = {
+                        TPhraseKind::NotRead, why};
+                }
+                result.Verdict = Judge(result);
+            }
+            return;
+        }
+        tried.push_back("With " + digits + ": " +
+                        (result.Solved ? "a phrase is not read" : "no number meets every clause"));
+    }
+    // Numbers found where a phrase was not read are no answer.
+    SentenceDisplayMemo.Lines.resize(mark);
+    if (!BatchMode) {
+        SentenceDisplayMemo.Lines.insert(SentenceDisplayMemo.Lines.end(), tried.begin(),
+                                         tried.end());
+    }
+    const std::vector<TPhraseVerdict> phrases = result.Phrases;
+    result = TProblemResult{};
+    result.Name = ProblemFileName;
+    result.Searched = true;
+    result.Phrases = phrases;
+    result.Verdict = TVerdict::NotSolved;
+    SentenceDisplayMemo.Lines.push_back(tried.front() + "; no count from 1 to " +
+                                        std::to_string(MaxDigitCount) +
+                                        " gives a number that meets every clause");
+}
+
+bool TForm1::SolveParsed(TProblemResult& result) {
     if (DigitNames.Count() == 0) {
         // No phrase could name a digit, so no clause was read: every number
         // would pass a search.
         SentenceDisplayMemo.Lines.push_back("Not searched: " + std::string(NoDigitNamesText));
         result.Phrases = PhraseVerdicts;
-        return timed();
+        return false;
     }
     result.Searched = true;
     result.Phrases = PhraseVerdicts;
@@ -204,7 +291,7 @@ TProblemResult TForm1::ParseAndSolve() {
     result.Stopped = LastSearch.Cancelled;
     result.Solved = !result.Solutions.empty() && !result.Stopped;
     result.Verdict = Judge(result);
-    return timed();
+    return true;
 }
 
 TCommandResult TForm1::SolvebtnClick() {

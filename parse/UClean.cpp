@@ -15,6 +15,7 @@ void TParseState::CleanSentence(int index) {
     }
     text = SetSymbolsApart(index, std::move(text));
     StrikeDigitCount(index, text);
+    StrikeSolutionChoice(index, text);
     text = Respell(index, std::move(text));
     text = Trim(StrikeUnNeeded(index, std::move(text)));
     text = ReplacePlaceNames(index, std::move(text));

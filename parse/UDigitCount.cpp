@@ -169,6 +169,11 @@ std::vector<std::string> TParseState::ReadDigitCount() {
     if (count == 0) {
         count = InferDigitCount(notes);
     }
+    if (count == 0 && TriedCount > 0) {
+        count = TriedCount;
+        notes.push_back("No phrase states the digit count: the problem is read with " +
+                        std::to_string(count) + (count == 1 ? " digit" : " digits"));
+    }
     DigitCount = count;
     BringInDigitNames(count);
     return notes;

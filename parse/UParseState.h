@@ -15,6 +15,7 @@
 #include "parse/ULayout.h"
 #include "parse/UOpWordKeys.h"
 #include "parse/USentences.h"
+#include "parse/USolutionChoice.h"
 #include "parse/UStringList.h"
 #include "parse/USubjects.h"
 #include "parse/UWordTable.h"
@@ -104,6 +105,10 @@ public:
     // names no digit (wording=question, "find the number=question"); see
     // IsRequest.
     TStringList Requests;
+    // Optional: the wordings that choose among the solutions ("the smallest
+    // such number=smallest"), matched on whole words, the longest first;
+    // see ReadSolutionChoice.
+    TStringList SolutionChoices;
     // Optional: the words of lock-code clues ("Code 291: one digit is right
     // and in its place"), each "words=role" (see TCodeClueReader).
     TStringList CodeClues;
@@ -122,6 +127,14 @@ public:
 
     std::string ProblemText;
     int DigitCount = 0;
+    // A count to read the problem with when none is stated or implied (0:
+    // none), so that a problem asking for the smallest or the largest
+    // number can be tried at each count in turn.
+    int TriedCount = 0;
+    // Which of the solutions the problem asks for, as ReadSolutionChoice
+    // found.
+    TSolutionChoice SolutionChoice = TSolutionChoice::All;
+    int ChoiceSentence = -1; // the record whose wording chose, or -1
     // Characters that table values have added to the phrases since the last
     // split (see MaxTableGrowth).
     std::size_t TableGrowth = 0;
@@ -164,6 +177,12 @@ public:
     // the count; a form of three letters or more states the count when no
     // phrase does. Returns the notes for the trace.
     std::vector<std::string> ReadDigitLetters();
+    // With a SolutionChoices section: whether a phrase (a question too)
+    // asks for the smallest or the largest of the numbers that meet every
+    // clause, which sets SolutionChoice; cleaning strikes the wording from
+    // its phrase. Two phrases that choose differently leave the later not
+    // read. Returns the notes for the trace.
+    std::vector<std::string> ReadSolutionChoice();
     std::string LetterForm;
     std::string LetterNumberWords;
     // With a CodeClues section: a problem that states no count takes the
@@ -261,6 +280,7 @@ private:
     void NoteNamedDigits(int index);
     std::string SetSymbolsApart(int index, std::string text);
     void StrikeDigitCount(int index, std::string& text);
+    void StrikeSolutionChoice(int index, std::string& text);
     void BringInDigitNames(int count);
     int InferDigitCount(std::vector<std::string>& notes);
 
@@ -286,6 +306,7 @@ private:
     // each, up to that phrase: "it" is a digit only where there is one.
     std::vector<std::string> SentenceSubjects;
     TWordTable RequestTable;
+    TWordTable ChoiceTable;
     // What the split reads phrases with, built once for the tables.
     TCachedBuild<TLayout> SplitLayout;
     TCachedBuild<TCodeClueReader> SplitCodes;

@@ -72,6 +72,13 @@ bool TParseState::IsRequest(int index) {
             break;
         }
     }
+    // Nor the words that choose among the solutions ("Find the smallest such
+    // number." asks for the number).
+    for (const TExplainEntry& entry : rec.Explain) {
+        if (entry.Stage == "choice") {
+            phrase = Without(phrase, entry.Key);
+        }
+    }
     // The word of capitals that names the digits stands for the number
     // ("Find a four-digit number ABCD." says no more than "number").
     if (!LetterForm.empty()) {

@@ -161,6 +161,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
         }
     }
     MergeNameValues(ini, "Requests", Requests, true, true);
+    MergeNameValues(ini, "SolutionChoices", SolutionChoices, false, true);
     MergeNameValues(ini, "CodeClues", CodeClues, false, true);
     ReadKeyList(ini, "CodeWords", CodeWords, false, true);
 }

@@ -260,11 +260,15 @@ private:
         const bool inEnding = position >= EndingFirst;
         const std::size_t level = static_cast<std::size_t>(position) + 1;
         bool going = true;
-        for (int digit = position == 0 ? 1 : 0; digit <= 9 && going; ++digit) {
+        const bool down = Run.Descending();
+        for (int step = position == 0 ? 1 : 0; step <= 9 && going; ++step) {
+            // Asked for the largest number, the digits go from 9 down.
+            const int digit = down ? 9 + (position == 0 ? 1 : 0) - step : step;
             const std::int64_t number = prefix * 10 + digit;
             if (Run.ProgressDue()) [[unlikely]] {
+                const std::int64_t scale = Scale[static_cast<std::size_t>(position)];
                 const std::int64_t done =
-                    number * Scale[static_cast<std::size_t>(position)] - Run.First;
+                    down ? 10 * Run.First - (number + 1) * scale : number * scale - Run.First;
                 if (!Run.ReportProgress(done)) {
                     going = false;
                     break;

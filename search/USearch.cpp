@@ -40,6 +40,16 @@ bool TSearchRun::Found() {
     for (int p = 0; p < Length; ++p) {
         number += static_cast<char>('0' + Digits[static_cast<std::size_t>(p)]);
     }
+    if (Request.Choice != TSolutionChoice::All) {
+        // Upwards the first found is the smallest, downwards the largest;
+        // the largest of an upward search is the last.
+        if (Request.Choice == TSolutionChoice::Largest && !Descending()) {
+            Chosen = std::move(number);
+            return true;
+        }
+        List(std::move(number));
+        return false; // the one number asked for: the outcome is complete
+    }
     if (ListingClosed) {
         // Looking past the listing: noted, never shown.
         Outcome.UnlistedDigits.push_back(std::move(number));
@@ -49,17 +59,7 @@ bool TSearchRun::Found() {
         Outcome.Complete = false;
         return false;
     }
-    ++Outcome.Solutions;
-    Client.AppendLine("");
-    Client.AppendLine("--------------------");
-    Client.AppendLine("Solution #" + std::to_string(Outcome.Solutions));
-    for (std::size_t i = 0; i < LinePrefixes.size(); ++i) {
-        // A name that is no digit variable shows nothing after its "=".
-        const int digit = NameDigits[i];
-        Client.AppendLine(digit < 0 ? LinePrefixes[i]
-                                    : LinePrefixes[i] + number[static_cast<std::size_t>(digit)]);
-    }
-    Outcome.SolutionDigits.push_back(std::move(number));
+    List(number);
     if (!Request.StopFirst && Outcome.Solutions == MaxSolutions) {
         Client.AppendLine(TooManySolutionsLine);
     } else if (!Request.StopFirst) {
@@ -71,6 +71,27 @@ bool TSearchRun::Found() {
     }
     Outcome.Complete = false;
     return false;
+}
+
+void TSearchRun::Finish() {
+    if (!Chosen.empty() && !Outcome.Cancelled) {
+        List(std::move(Chosen));
+        Chosen.clear();
+    }
+}
+
+void TSearchRun::List(std::string number) {
+    ++Outcome.Solutions;
+    Client.AppendLine("");
+    Client.AppendLine("--------------------");
+    Client.AppendLine("Solution #" + std::to_string(Outcome.Solutions));
+    for (std::size_t i = 0; i < LinePrefixes.size(); ++i) {
+        // A name that is no digit variable shows nothing after its "=".
+        const int digit = NameDigits[i];
+        Client.AppendLine(digit < 0 ? LinePrefixes[i]
+                                    : LinePrefixes[i] + number[static_cast<std::size_t>(digit)]);
+    }
+    Outcome.SolutionDigits.push_back(std::move(number));
 }
 
 bool TSearchRun::ReportProgress(std::int64_t done) {
@@ -358,7 +379,10 @@ TSearchOutcome RunDigitSearch(const TSearchRequest& request, TSearchClient& clie
                (!run.ProgressDueNow() || run.ReportProgress(run.LastReported));
     };
     if (request.Compiled) {
-        return SearchCompiled(request, client, eval, equations, run, places);
+        SearchCompiled(request, client, eval, equations, run, places);
+    } else {
+        SearchInterpreted(client, eval, equations, run);
     }
-    return SearchInterpreted(client, eval, equations, run);
+    run.Finish();
+    return run.Outcome;
 }

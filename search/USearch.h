@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "parse/USentences.h"
+#include "parse/USolutionChoice.h"
 #include "parse/UStringList.h"
 #include "search/UProgressClock.h"
 
@@ -96,6 +97,10 @@ struct TSearchRequest {
     int LookPast = 0;
     // How long the search runs between two calls of the client's Progress.
     std::chrono::steady_clock::duration ProgressEvery = ::ProgressEvery;
+    // Which of the numbers that meet every clause are listed: all of them
+    // (up to the limit), or only the smallest or the largest, which the
+    // search then lists alone, as the one number there is.
+    TSolutionChoice Choice = TSolutionChoice::All;
 };
 
 // The search lists at most this many solutions, then closes the listing

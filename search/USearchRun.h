@@ -48,6 +48,14 @@ public:
 
     // Lists the current number; false when the search is over.
     bool Found();
+    // Once the candidates are through: lists the number a choice of the
+    // largest kept, when the search went upwards.
+    void Finish();
+    // The candidates are tried from the largest down (the pruned search,
+    // asked for the largest number), so that the first found is the one.
+    bool Descending() const {
+        return Request.Choice == TSolutionChoice::Largest && Request.Compiled && Request.Pruned;
+    }
     // Called at each step of the work (a candidate, a prefix, a side
     // converted): true when the client is due to hear how far it got.
     bool ProgressDue() { return Clock.Due(); }
@@ -68,6 +76,8 @@ private:
     std::vector<int> NameDigits;
     std::vector<std::string> LinePrefixes;
     bool ListingClosed = false;
+    std::string Chosen; // the largest number so far, when the search goes upwards
+    void List(std::string number);
     TProgressClock Clock{Request.ProgressEvery};
 };
 

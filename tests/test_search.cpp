@@ -657,6 +657,67 @@ TEST(Search, NineDigitsAreSearchedByPrefix) {
     EXPECT_EQ(client.Lines.size(), 8u * 12u);
 }
 
+TEST(Search, AChoiceListsOnlyTheSmallestOrTheLargestAlikeInEveryMode) {
+    // Many numbers meet the clauses, the largest far past the first ten;
+    // nine digits only the search by prefix gets through, and it goes from
+    // the top down for the largest.
+    struct TCase {
+        int Digits;
+        std::vector<const char*> Texts;
+        const char* Smallest;
+        const char* Largest;
+    };
+    const TCase cases[] = {
+        {4, {"AA + BB + CC + DD = 20 ", "#mod(DD, 2) = 1 "}, "1199", "9911"},
+        {4, {"AA = DD * 2 ", "BB > CC "}, "2101", "8984"},
+        {9,
+         {"AA + II = 10 ", "BB = CC ", "#mod(#num(AA, BB, CC, DD, EE, FF, GG, HH, II), 7) = 0 "},
+         "100000019",
+         "999999931"},
+        {3, {"AA + BB + CC = 30 "}, "", ""},
+    };
+    const TLines names = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Texts.front());
+        std::vector<TSentenceRec> sentences;
+        for (const char* text : c.Texts) {
+            sentences.emplace_back().WorkText = text;
+        }
+        TStringList list(true);
+        for (int k = 0; k < c.Digits; ++k) {
+            list.Add(names[static_cast<std::size_t>(k)]);
+        }
+        const TLines digitVars = Concat({{""}, names});
+        const TLines shown(names.begin(), names.begin() + c.Digits);
+        for (const TSolutionChoice choice : {TSolutionChoice::Smallest, TSolutionChoice::Largest}) {
+            const std::string expected =
+                choice == TSolutionChoice::Smallest ? c.Smallest : c.Largest;
+            // Compiled by prefix, compiled in turn, interpreted in turn.
+            for (const auto& [compiled, pruned] :
+                 std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, false}}) {
+                if (c.Digits == 9 && !pruned) {
+                    continue;
+                }
+                TSearchRequest request{sentences, list, digitVars, c.Digits, false, compiled};
+                request.Pruned = pruned;
+                request.Choice = choice;
+                request.LookPast = 1;
+                TListingClient client;
+                const TSearchOutcome outcome = RunDigitSearch(request, client);
+                EXPECT_TRUE(outcome.Complete);
+                EXPECT_TRUE(outcome.UnlistedDigits.empty());
+                if (expected.empty()) {
+                    EXPECT_TRUE(client.Lines.empty());
+                    EXPECT_EQ(outcome.Solutions, 0);
+                } else {
+                    EXPECT_EQ(outcome.SolutionDigits, TLines{expected});
+                    EXPECT_EQ(client.Lines, SolutionLines(1, shown, expected));
+                }
+            }
+        }
+    }
+}
+
 TEST(Search, ACallIsCheckedOnceTheDigitsItReadsAreFixed) {
     const TLines names = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
     const TLines digitVars = Concat({{""}, names});

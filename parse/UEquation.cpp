@@ -54,6 +54,23 @@ TEquationBuilder::TEquationBuilder(TParseState& state, int index)
 
 std::string TEquationBuilder::Build() {
     WriteCanonicalText();
+    if (!State.NumberLists.Empty()) {
+        const std::string unfolded = Text;
+        const std::vector<std::string> numbers = NumberValues.Values();
+        if (FoldNumberList()) {
+            std::string each = BuildOncePerNumber();
+            if (!each.empty()) {
+                return each;
+            }
+            // No clause for each number: the phrase reads as it did.
+            Text = unfolded;
+            NumberValues.Assign(numbers);
+        }
+    }
+    return ApplyEntries();
+}
+
+std::string TEquationBuilder::ApplyEntries() {
     if (State.OpWordsLongestFirst) {
         ApplyLongestFirst();
         return ValuesPutBack();

@@ -29,6 +29,8 @@ private:
     // "same" at word j after "2": the first two digits are equal.
     void WriteSameRule(int j, const std::string& sameWord);
 
+    // Steps 2 and 3: the OpWords over the canonical text, the values back.
+    std::string ApplyEntries();
     // Step 2 with OpWords matched longest first.
     void ApplyLongestFirst();
     // One entry whose name occurs in the text: applied, then the tokens it
@@ -60,6 +62,16 @@ private:
     void ExpandDigitTokens();
     TValueSlots& SlotsOf(char kind);
 
+    // A list of numbers that a NumberLists entry says of each number in turn
+    // ("multiplied by 2, 3, 4, 5 or 6", "by any of 1 to 6"): the entry's
+    // words become its value, the list one "&N" (ListSlot), its numbers kept
+    // in ListNumbers. Returns whether a list was found.
+    bool FoldNumberList();
+    // The equation written once for each number of the list, the clauses
+    // joined into one ("#all(#eq(L1, R1), ...) = 1"); without a clause for
+    // each, the phrase as it reads without the fold.
+    std::string BuildOncePerNumber();
+
     // Step 3: each kind of placeholder gets its values back, from slot 1.
     std::string ValuesPutBack() const;
 
@@ -83,6 +95,9 @@ private:
     // The term an "&KEEP{...}" kept for the "&KEPT" after it ("if the digits
     // are reversed, the sum of the new number and the number is ...").
     std::string KeptTerm;
+    // The slot (from 1) of the list FoldNumberList found, and its numbers.
+    std::size_t ListSlot = 0;
+    std::vector<std::string> ListNumbers;
 
 public:
     // The OpWords entries and tokens that acted on the phrase, in order.

@@ -118,6 +118,10 @@ public:
     // Optional: the words that open a condition ("if", "unless"); a clause
     // they open is no fact (see GuardReadings).
     TStringList Conditions;
+    // Optional: the words around a list of numbers that the phrase says of
+    // each number in turn ("multiplied by 2, 3 or 4"), each "words with
+    // &LIST=words with &N" (see TEquationBuilder::FoldNumberList).
+    TStringList NumberLists;
     // Whether two numbers of an equation that stand with only blanks
     // between them are looked up in the phrase as written, as the Matching
     // section says ("Sides=numbers apart not read"): a decimal is mended to

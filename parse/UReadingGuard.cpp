@@ -100,21 +100,7 @@ bool AllDigits(std::string_view token) {
 
 // The blank-separated tokens of an equation text.
 std::vector<std::string> Tokens(std::string_view text) {
-    std::vector<std::string> tokens;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && text[at] == ' ') {
-            ++at;
-        }
-        const std::size_t begin = at;
-        while (at < text.size() && text[at] != ' ') {
-            ++at;
-        }
-        if (at > begin) {
-            tokens.emplace_back(text.substr(begin, at - begin));
-        }
-    }
-    return tokens;
+    return BlankSeparated(text);
 }
 
 // Two numbers side by side in an equation, as the phrase wrote them: with

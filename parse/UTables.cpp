@@ -153,6 +153,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     }
     MergeNameValues(ini, "PuzzleClues", PuzzleClues, false, true);
     ReadKeyList(ini, "Conditions", Conditions, false, true);
+    MergeNameValues(ini, "NumberLists", NumberLists, false, true);
     if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("Pronouns"); !keys.empty()) {
         // Read by hand: a replacement may be empty, which strikes the words.
         Pronouns.Clear();

@@ -154,3 +154,21 @@ std::vector<std::string> SplitLines(std::string_view text) {
     ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
+
+std::vector<std::string> BlankSeparated(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
+        }
+        const std::size_t begin = at;
+        while (at < text.size() && text[at] != ' ') {
+            ++at;
+        }
+        if (at > begin) {
+            words.emplace_back(text.substr(begin, at - begin));
+        }
+    }
+    return words;
+}

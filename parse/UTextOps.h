@@ -88,3 +88,6 @@ template <class TLineFn> void ForEachLine(std::string_view text, TLineFn&& line)
 
 // The lines of text as ForEachLine finds them.
 std::vector<std::string> SplitLines(std::string_view text);
+
+// The words of a text that only blanks part, runs of blanks as one.
+std::vector<std::string> BlankSeparated(std::string_view text);

@@ -118,8 +118,20 @@ TStringList WithoutBar(const TStringList& list) {
 } // namespace
 
 TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs,
-                               const TStringList& pairs)
+                               const TStringList& pairs, const TStringList& opening)
     : Breaks(WithoutBar(breaks)) {
+    for (int i = 0; i < opening.Count(); ++i) {
+        const std::vector<std::string> words = FoldedWords(opening[i]);
+        const auto bar = std::find(words.begin(), words.end(), "|");
+        if (bar == words.end()) {
+            if (!words.empty()) {
+                Opening.push_back({{}, words, opening[i]});
+            }
+        } else if (bar + 1 != words.end() && std::find(bar + 1, words.end(), "|") == words.end()) {
+            Opening.push_back({std::vector<std::string>(words.begin(), bar),
+                               std::vector<std::string>(bar + 1, words.end()), opening[i]});
+        }
+    }
     for (int i = 0; i < pairs.Count(); ++i) {
         const std::vector<std::string> words = FoldedWords(pairs[i]);
         const auto bar = std::find(words.begin(), words.end(), "|");
@@ -205,7 +217,7 @@ bool TClauseBreaker::AfterMatches(const TAfterWords& after, const std::vector<st
 std::vector<TClauseBreaker::TCut>
 TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
     std::vector<TCut> cuts;
-    if (Breaks.Empty() || words.size() < 2) {
+    if ((Breaks.Empty() && Opening.empty()) || words.size() < 2) {
         return cuts;
     }
     std::vector<std::string> folded;
@@ -282,7 +294,53 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
             cuts.insert(cuts.begin(), {at, *best});
         }
     }
+    if (!Opening.empty()) {
+        AddOpeningCuts(folded, verbs, cuts);
+    }
     return cuts;
+}
+
+void TClauseBreaker::AddOpeningCuts(const std::vector<std::string>& folded,
+                                    const std::vector<std::size_t>& verbs,
+                                    std::vector<TCut>& cuts) const {
+    // The words before the first verb, up to a cut made there already (the
+    // relative clause of "... no repeated digits in which the first digit is
+    // 3"), or the whole phrase when it has no verb. Without such a cut the
+    // last part holds the first verb (its entry may end with it: "that
+    // has"), and is cut off as a relative clause would be: where its clause
+    // ends before the next verb.
+    std::size_t end = folded.size();
+    std::size_t limit = folded.size(); // where an entry's words must end
+    if (!verbs.empty()) {
+        if (!cuts.empty() && cuts.front().Word <= verbs[0]) {
+            end = cuts.front().Word;
+            limit = end;
+        } else if (verbs.size() == 1 || (!cuts.empty() && cuts.front().Word < verbs[1])) {
+            end = verbs[0];
+        } else {
+            return;
+        }
+    }
+    std::vector<TCut> found;
+    for (std::size_t i = 1; i < end;) {
+        const TAfterWords* best = nullptr;
+        std::size_t bestWords = 0;
+        for (const TAfterWords& part : Opening) {
+            const std::size_t size = part.Before.size() + part.Words.size();
+            if (size > bestWords && i + part.Words.size() <= limit &&
+                AfterMatches(part, folded, i)) {
+                best = &part;
+                bestWords = size;
+            }
+        }
+        if (best == nullptr) {
+            ++i;
+            continue;
+        }
+        found.push_back({i, best->Text});
+        i += best->Words.size();
+    }
+    cuts.insert(cuts.begin(), found.begin(), found.end());
 }
 
 namespace {
@@ -292,6 +350,13 @@ bool WordMatches(const std::string& entryWord, std::string_view word) {
     }
     if (entryWord == "&l") {
         return word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
+    }
+    if (entryWord == "&count") {
+        static const char* const counts[] = {"2",     "3",    "4",    "5",     "6",     "7",
+                                             "8",     "9",    "two",  "three", "four",  "five",
+                                             "six",   "seven", "eight", "nine"};
+        return std::any_of(std::begin(counts), std::end(counts),
+                           [&](const char* count) { return CompareText(word, count) == 0; });
     }
     if (entryWord.size() != word.size()) {
         return false;

@@ -61,10 +61,17 @@ public:
     // verb before it (after a comma), with no closer between ("if the digits
     // are swapped, the sum of the new number and the old one is 888" stays
     // one clause).
+    // opening: OpeningBreaks entries, written as those of ClauseBreaks,
+    // that cut only before the first verb of a phrase, where the words
+    // there describe the number part by part ("a six-digit number
+    // containing no zeros and no repeated digits in which ..."): each cut
+    // begins a part that holds no verb, ending at the next cut, or the last
+    // part before the verb, on the condition of a relative clause there.
     TClauseBreaker(const TStringList& breaks, const TStringList& verbs,
-                   const TStringList& pairs = TStringList());
+                   const TStringList& pairs = TStringList(),
+                   const TStringList& opening = TStringList());
 
-    bool Empty() const { return Breaks.Empty() && After.empty(); }
+    bool Empty() const { return Breaks.Empty() && After.empty() && Opening.empty(); }
 
     struct TCut {
         std::size_t Word;  // index of the word that begins the new phrase
@@ -92,8 +99,14 @@ private:
     bool ClosesPair(const std::vector<std::string_view>& words,
                     const std::vector<std::string>& folded, std::size_t verb, std::size_t at) const;
 
+    // The OpeningBreaks cuts in the words before the first verb, added to
+    // the cuts found so far (verbs: where the verbs begin).
+    void AddOpeningCuts(const std::vector<std::string>& folded,
+                        const std::vector<std::size_t>& verbs, std::vector<TCut>& cuts) const;
+
     TWordRuns Breaks;
     std::vector<TAfterWords> After;
+    std::vector<TAfterWords> Opening; // Before empty for an entry without a bar
     TWordRuns Verbs;
     std::vector<TPair> Pairs;
 };

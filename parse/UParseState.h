@@ -78,6 +78,9 @@ public:
     TStringList ClauseBreaks;
     TStringList ClauseVerbs;
     TStringList ClausePairs;
+    // ... and where the words before a phrase's first verb, describing the
+    // number, are cut into parts (see TClauseBreaker)
+    TStringList OpeningBreaks;
     TStringList ClauseJoins;
     // ... and the layout that ends a phrase, the list markers, and the
     // openings of questions that hold clauses (see TLayout, TQuestionReader)
@@ -302,6 +305,7 @@ private:
     std::uint64_t PronounsBuilt = ~std::uint64_t{0};
     TWordRuns PronounRuns;
     std::vector<bool> PronounAtStart; // by entry: "^", first word only
+    std::vector<int> PronounOf;       // by wording of PronounRuns: its entry
     // The digit names of the last cleaned phrase, in order, and its index,
     // for the pronouns of the phrase after it.
     std::vector<std::string> NamedBefore;

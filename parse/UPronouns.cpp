@@ -6,8 +6,14 @@
 
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
+#include "parse/UWordPatterns.h"
 
 namespace {
+// The most wordings one key of Pronouns may spell out, and all its keys
+// together, as for the other pattern tables.
+constexpr std::size_t PronounWordings = 4096;
+constexpr std::size_t PronounTableWordings = 32768;
+
 // A replacement with its tokens filled in from the digits the phrase before
 // named: &THEY all of them, blank between (at least two), &LAST the last
 // one, &SUBJECT the first where this phrase goes on with its sentence.
@@ -76,13 +82,34 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
         std::vector<std::string> keys;
         keys.reserve(static_cast<std::size_t>(Pronouns.Count()));
         PronounAtStart.assign(static_cast<std::size_t>(Pronouns.Count()), false);
+        PronounOf.clear();
         for (int i = 0; i < Pronouns.Count(); ++i) {
             std::string key = Pronouns.Names(i);
             if (key.starts_with("^")) {
                 key.erase(0, 1);
                 PronounAtStart[static_cast<std::size_t>(i)] = true;
             }
+            // A key with groups ("(find|name) (a|an) odd number") stands
+            // for each wording it spells out; one that would spell out too
+            // many stands for none.
+            std::vector<TWordVariant> wordings;
+            if (IsWordPattern(key)) {
+                if (!ExpandWordPattern(key, WordDelimiters, {}, PronounWordings, wordings) ||
+                    keys.size() + wordings.size() > PronounTableWordings) {
+                    continue;
+                }
+                for (const TWordVariant& wording : wordings) {
+                    std::string words;
+                    for (const std::string& w : wording.Words) {
+                        words += (words.empty() ? "" : " ") + w;
+                    }
+                    keys.push_back(std::move(words));
+                    PronounOf.push_back(i);
+                }
+                continue;
+            }
             keys.push_back(std::move(key));
+            PronounOf.push_back(i);
         }
         PronounRuns = TWordRuns(keys);
         PronounsBuilt = Pronouns.Generation();
@@ -126,8 +153,9 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
         const TWordRuns::TEntry* entry = nullptr;
         std::string value;
         for (const TWordRuns::TEntry* e : PronounRuns.AllAt(folded, i)) {
-            if ((i == 0 || !PronounAtStart[static_cast<std::size_t>(e->Index)]) &&
-                FillChoice(Pronouns.ValueFromIndex(e->Index), named, sameSentence,
+            const int of = PronounOf[static_cast<std::size_t>(e->Index)];
+            if ((i == 0 || !PronounAtStart[static_cast<std::size_t>(of)]) &&
+                FillChoice(Pronouns.ValueFromIndex(of), named, sameSentence,
                            namedJustBefore ? SentenceSubjects.size() : 0, value)) {
                 entry = e;
                 break;

@@ -666,7 +666,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     if (!codes.Empty()) {
         spans = GatherCodeClues(ProblemText, lineStarts, spans, codes);
     }
-    if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs);
+    if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs, OpeningBreaks);
         !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker);
     }

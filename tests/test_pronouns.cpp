@@ -162,3 +162,45 @@ TEST(Pronouns, LongerEntriesWinAndAnEmptyReplacementStrikes) {
     EXPECT_EQ(struck.WorkText, "AA = 3 ");
     EXPECT_EQ(struck.Entries, TLines{"I am thinking of -> "});
 }
+
+// A key may offer words in groups, as the pattern tables do: each wording
+// it spells out is a key of the same entry, "^" and all. A key that would
+// spell out too many wordings stands for none.
+TEST(Pronouns, AKeyWithGroupsStandsForEachWordingItSpellsOut) {
+    std::string tooMany = "(";
+    for (int i = 0; i < 70; ++i) {
+        tooMany += (i == 0 ? "w" : "|w") + std::to_string(i);
+    }
+    tooMany += ")";
+    const std::string tables = Base + "[Pronouns]\n"
+                                      "^(think of|take|find) (a|an|) (mystery|) number=all digits is\n"
+                                      "(your|his) (number|guess)=all digits\n" +
+                               tooMany + " " + tooMany + " is=all digits is\n";
+    const struct {
+        TLines Lines;
+        const char* WorkText;
+        TLines Entries;
+    } cases[] = {
+        {{"Find a three digit number.", "Think of a mystery number 345."},
+         "#num(AA,BB,CC) = 345 ",
+         {"Think of a mystery number -> all digits is"}},
+        {{"Find a three digit number.", "Take number 345."},
+         "#num(AA,BB,CC) = 345 ",
+         {"Take number -> all digits is"}},
+        {{"Find a three digit number.", "His guess is 345."},
+         "#num(AA,BB,CC) = 345 ",
+         {"His guess -> all digits"}},
+        // "^": only as the first words of the phrase
+        {{"Find a three digit number.", "First digit is 3 think of a number."},
+         "AA = 3 think of a number ",
+         {}},
+        // the pattern of 4,900 wordings is left out whole
+        {{"Find a three digit number.", "w1 w2 is 345."}, "w1 w2 is 345 ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lines.back());
+        const TParsed parsed = ParseLast(tables, c.Lines);
+        EXPECT_EQ(parsed.WorkText, c.WorkText);
+        EXPECT_EQ(parsed.Entries, c.Entries);
+    }
+}

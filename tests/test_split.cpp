@@ -289,6 +289,75 @@ TEST(SplitSentences, ClausePairsKeepTheAndOfASumOpenedAfterAComma) {
     }
 }
 
+// The words before the first verb may describe the number part by part;
+// OpeningBreaks cuts them into parts that hold no verb, the last of which
+// may hold the first verb as a relative clause would.
+TEST(SplitSentences, OpeningBreaksCutTheNumbersDescriptionIntoParts) {
+    const std::string tables = "[ClauseBreaks]\nand=\nand the=\ndigits | in which=\n"
+                               "[ClauseVerbs]\nis=\nare=\n";
+    const std::string withOpening = tables + "[OpeningBreaks]\nnumber | containing=\n"
+                                             "number | with no=\nzeros | and no=\n"
+                                             "zeros | and with=\nnumber | whose=\n"
+                                             "odd &COUNT digit number | such that=\n";
+    const struct {
+        const char* Line;
+        TLines WithOpening;
+        TLines Without;
+    } cases[] = {
+        {"Find a number containing no zeros and no repeated digits in which the first is 3.",
+         {"Find a number ", "containing no zeros ", "and no repeated digits ",
+          "in which the first is 3."},
+         {"Find a number containing no zeros and no repeated digits ",
+          "in which the first is 3."}},
+        // no verb at all: every part holds none
+        {"Find a number with no zeros and with no repeated digits.",
+         {"Find a number ", "with no zeros ", "and with no repeated digits."},
+         {"Find a number with no zeros and with no repeated digits."}},
+        // the last part holds the verb, and its clause ends before the next
+        {"Find an odd three digit number such that the first is 3 and the second is 4.",
+         {"Find an odd three digit number ", "such that the first is 3 ",
+          "and the second is 4."},
+         {"Find an odd three digit number such that the first is 3 ",
+          "and the second is 4."}},
+        {"Find an odd 3-digit number such that the first is 3.",
+         {"Find an odd 3-digit number ", "such that the first is 3."},
+         {"Find an odd 3-digit number such that the first is 3."}},
+        // ... which it does not here: the number is the subject of "is"
+        {"the number whose digits are reversed is 99 more.",
+         {"the number whose digits are reversed is 99 more."},
+         {"the number whose digits are reversed is 99 more."}},
+        // after the first verb the entries cut nothing
+        {"the first digit is 3 and no zeros and no ones.",
+         {"the first digit is 3 and no zeros and no ones."},
+         {"the first digit is 3 and no zeros and no ones."}},
+        {"Find an odd ten digit number such that the first is 3.",
+         {"Find an odd ten digit number such that the first is 3."},
+         {"Find an odd ten digit number such that the first is 3."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        for (const bool opening : {true, false}) {
+            TParseState state;
+            state.LoadTablesContent(opening ? withOpening : tables);
+            state.SplitSentences({c.Line});
+            TLines raw;
+            for (const TSentenceRec& rec : state.Sentences) {
+                raw.push_back(rec.RawText);
+            }
+            EXPECT_EQ(raw, opening ? c.WithOpening : c.Without) << (opening ? "with" : "without");
+        }
+    }
+    // Each cut names its entry and the part before, as explain shows it.
+    TParseState state;
+    state.LoadTablesContent(withOpening);
+    state.SplitSentences({"Find a number with no zeros and no repeated digits."});
+    ASSERT_EQ(state.Sentences.size(), 3u);
+    EXPECT_EQ(EntryLines(state.Sentences[1].Explain),
+              TLines{"clause | number | with no | Find a number"});
+    EXPECT_EQ(EntryLines(state.Sentences[2].Explain),
+              TLines{"clause | zeros | and no | with no zeros"});
+}
+
 TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
     const TLines lines = {"the first digit is 3 and the second digit is 4."};
     for (const char* tables : {"[ClauseBreaks]\nand=\n", "[ClauseVerbs]\nis=\n", ""}) {

@@ -134,7 +134,52 @@ const TWordedProblem TermProblems[] = {
      "4.",
      "374"},
 };
+
+// The opening that describes the number in several parts before its first
+// verb: properties joined by "and", a word said of the number before it
+// ("an odd three-digit number"), and the relative clause that follows.
+const TWordedProblem OpeningProblems[] = {
+    {"two properties after containing, then in which",
+     "Find a four-digit number containing no zeros and no repeated digits in which the first "
+     "digit is 8, the second digit is 1 less than the first, the third digit is 2 and the last "
+     "digit is the sum of the second and third.",
+     "8729"},
+    {"two properties after with, then whose",
+     "Find a three-digit number with no zeros and with no repeated digits whose hundreds digit "
+     "is 9 and whose tens digit is 3 less than the hundreds digit. Its ones digit is odd and "
+     "less than 3.",
+     "961"},
+    {"a property with its own verb, then and in which",
+     "Find a five digit number that has no repeated digits and in which the first digit is 1, "
+     "the second digit is 2, the third digit is 3, the fourth digit is 4 and the last digit is "
+     "more than 8.",
+     "12349"},
+    {"distinct digits and no zeros, then whose",
+     "Find a three-digit number with distinct digits and no zeros whose hundreds digit is 2 and "
+     "whose tens digit is 1. The units digit is less than 4.",
+     "213"},
+    {"odd before the count, then in which",
+     "Find an odd three-digit number in which the hundreds digit is 4 and the tens digit is 2 "
+     "more than the hundreds digit. The ones digit is less than 3.",
+     "461"},
+    {"even after think of",
+     "Think of an even two-digit number. Its tens digit is 7 and its ones digit is greater than "
+     "6.",
+     "78"},
+    {"even after the count, then such that",
+     "Find a four-digit even number such that the first digit is 5, the second digit is 5, the "
+     "third digit is 5 and the last digit is less than 2.",
+     "5550"},
+    {"odd and a property, then in which",
+     "Find a five-digit odd number with no repeated digits in which the first digit is 9, the "
+     "second is 8, the third is 7, the fourth is 6 and the last digit is less than 3.",
+     "98761"},
+};
 } // namespace
+
+TEST(Wordings, AnOpeningInSeveralParts) {
+    ExpectReadWholeAndSolved(OpeningProblems);
+}
 
 TEST(Wordings, TheWholeNumberAsATerm) {
     ExpectReadWholeAndSolved(TermProblems);

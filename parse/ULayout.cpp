@@ -91,7 +91,8 @@ std::size_t MatchMarker(std::string_view pattern, std::string_view text, std::si
 } // namespace
 
 TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
-                 const TStringList& verbs, const TStringList& questions) {
+                 const TStringList& verbs, const TStringList& questions,
+                 const TStringList& lineStarts) {
     for (int i = 0; i < phraseEnds.Count(); ++i) {
         const std::string entry = Trim(phraseEnds.Get(i));
         ColonEnds = ColonEnds || entry == ":";
@@ -109,6 +110,20 @@ TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
     }
     if (LineEnds) {
         Questions = TWordRuns(questions);
+        std::vector<std::string> starts;
+        for (int i = 0; i < lineStarts.Count(); ++i) {
+            const std::string entry = Trim(lineStarts.Get(i));
+            if (entry.starts_with("...")) {
+                // "... than": a line that ends with the word goes on
+                for (std::string& word : FoldedWords(std::string_view(entry).substr(3))) {
+                    GoesOn.push_back(std::move(word));
+                }
+            } else {
+                starts.push_back(entry);
+            }
+        }
+        LineStarts = TWordRuns(starts);
+        std::sort(GoesOn.begin(), GoesOn.end());
     }
 }
 
@@ -152,10 +167,13 @@ bool IsOrdinalNumeral(std::string_view word) {
 
 bool TLayout::LineEndCuts(const std::vector<std::string>& before, std::string_view nextLine,
                           const std::vector<std::string>& after) const {
-    const bool capital = !nextLine.empty() && nextLine[0] >= 'A' && nextLine[0] <= 'Z';
     if (!LineEnds || !Verbs.AnyFrom(before, 0)) {
         return false;
     }
+    const bool goesOn = !before.empty() &&
+                        std::binary_search(GoesOn.begin(), GoesOn.end(), before.back());
+    const bool capital = (!nextLine.empty() && nextLine[0] >= 'A' && nextLine[0] <= 'Z') ||
+                         (!goesOn && LineStarts.MatchAt(after, 0) != nullptr);
     if (Questions.MatchAt(after, 0) != nullptr &&
         (capital || Verbs.AnyFrom(after, Questions.MatchAt(after, 0)->Words.size()))) {
         // A question in small letters ("what number am i thinking of") is

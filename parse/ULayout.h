@@ -28,7 +28,7 @@
 class TLayout {
 public:
     TLayout(const TStringList& phraseEnds, const TStringList& listMarkers, const TStringList& verbs,
-            const TStringList& questions = {});
+            const TStringList& questions = {}, const TStringList& lineStarts = {});
 
     bool Empty() const { return !ColonEnds && !LineEnds && !EllipsisEnds && Markers.empty(); }
     bool ColonEnds = false;
@@ -65,7 +65,10 @@ public:
     // position written as an ordinal numeral ("2nd digit is ..."); a line
     // that begins with the words of a question of the Questions section
     // ("Can you guess the number?") needs no verb of its own, and one in
-    // small letters needs a verb after those words and no capital.
+    // small letters needs a verb after those words and no capital. A line
+    // that begins with the words of a LineStarts entry ("my tens digit is
+    // 4") reads as one that begins with a capital, unless the phrase so far
+    // ends with the word of an entry "... word" ("... than").
     bool LineEndCuts(const std::vector<std::string>& before, std::string_view nextLine,
                      const std::vector<std::string>& after) const;
 
@@ -73,6 +76,8 @@ private:
     std::vector<std::string> Markers;
     TWordRuns Verbs;
     TWordRuns Questions;
+    TWordRuns LineStarts;
+    std::vector<std::string> GoesOn; // folded, sorted
 };
 
 // The Questions section: the words a question begins with ("what", "can

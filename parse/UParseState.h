@@ -112,6 +112,12 @@ public:
     // such number=smallest"), matched on whole words, the longest first;
     // see ReadSolutionChoice.
     TStringList SolutionChoices;
+    // Optional: the words that begin a clue at a line start written in
+    // small letters ("my": "my tens digit is 4"); with the &LINE phrase
+    // end, a line that begins with one ends the phrase before it as a line
+    // that begins with a capital letter does, unless the line before ends
+    // with a word after which a clause goes on ("... than").
+    TStringList LineStarts;
     // Optional: the words of lock-code clues ("Code 291: one digit is right
     // and in its place"), each "words=role" (see TCodeClueReader).
     TStringList CodeClues;

@@ -656,7 +656,8 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
         lineStarts.push_back(at + 1);
         at += line.size() + 1;
     }
-    const TLayout& layout = SplitLayout.Get(PhraseEnds, ListMarkers, ClauseVerbs, Questions);
+    const TLayout& layout =
+        SplitLayout.Get(PhraseEnds, ListMarkers, ClauseVerbs, Questions, LineStarts);
     const TCodeClueReader& codes = SplitCodes.Get(CodeClues, Numbers);
     std::vector<TPhraseSpan> spans = ScanPhrases(ProblemText, lineStarts, layout, codes);
 

@@ -139,6 +139,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "PhraseEnds", PhraseEnds, false, true);
     ReadKeyList(ini, "ListMarkers", ListMarkers, false, true);
     ReadKeyList(ini, "Questions", Questions, false, true);
+    ReadKeyList(ini, "LineStarts", LineStarts, false, true);
     ReadKeyList(ini, "SharedSubjects", SharedSubjects, false, true);
     ReadKeyList(ini, "SharedPredicates", SharedPredicates, false, true);
     MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);

@@ -54,7 +54,21 @@ const TWordedProblem PlacedDigits[] = {
     {"a numeral in the place", "A two digit number has a 6 in the tens place.\nThe digit in the "
      "ones place is 1.", "61"},
 };
+
+// Clues in small letters, one to a line, with no marks.
+const TWordedProblem SmallLetters[] = {
+    {"my on each line", "i am a 2 digit number\nmy tens digit is 3\nmy ones digit is twice my tens "
+     "digit", "36"},
+    {"the on each line", "Guess my number.\nthe number has two digits\nthe tens digit is 7\nthe "
+     "ones digit is 1 less than the tens digit", "76"},
+    {"its, with a clause wrapped after than", "a two digit number.\nits tens digit is 4\nits ones "
+     "digit is 3 more than\nits tens digit", "47"},
+};
 } // namespace
+
+TEST(Riddles, CluesInSmallLettersOneToALine) {
+    ExpectReadWholeAndSolved(SmallLetters);
+}
 
 TEST(Riddles, ARangeThatImpliesTheCountStillBoundsTheNumber) {
     ExpectReadWholeAndSolved(RangeOpenings);

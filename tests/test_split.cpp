@@ -492,6 +492,54 @@ TEST(SplitSentences, LayoutTablesEndPhrasesAtLinesColonsMarkersAndReadQuestions)
     EXPECT_EQ(state.Sentences[0].WorkText, "Clues ");
 }
 
+// Clues written in small letters, one to a line: each line that begins
+// with a LineStarts word is a phrase of its own; a clause wrapped after a
+// word it goes on after stays one; without the section the lines run on.
+TEST(SplitSentences, LineStartsBeginCluesInSmallLetters) {
+    const std::string tables = std::string(LayoutTables) +
+                               "[ClauseVerbs]\nam=\n[LineStarts]\nmy=\nthe=\ni am=\n... than=\n... of=\n";
+    const struct {
+        const char* Title;
+        TLines Lines;
+        TLines RawTexts;
+    } cases[] = {
+        {"my on each line",
+         {"i am a three digit number", "my tens digit is 4", "my ones digit is 1"},
+         {"i am a three digit number ", "my tens digit is 4 ", "my ones digit is 1 "}},
+        {"the, after a line with its mark",
+         {"The number has three digits.", "the first digit is 2", "the last digit is 5"},
+         {"The number has three digits.", "the first digit is 2 ", "the last digit is 5 "}},
+        {"an entry of two words",
+         {"my first digit is 2", "i am odd"},
+         {"my first digit is 2 ", "i am odd "}},
+        {"a clause goes on after than or of",
+         {"the first digit is 3 more than", "the second digit and the third is 1",
+          "the sum is twice the product of", "my digits is 4"},
+         {"the first digit is 3 more than the second digit and the third is 1 ",
+          "the sum is twice the product of my digits is 4 "}},
+        {"a line with no verb after its first word goes on",
+         {"my tens digit is twice", "my ones digit"},
+         {"my tens digit is twice my ones digit "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TParseState state;
+        state.LoadTablesContent(tables);
+        state.SplitSentences(c.Lines);
+        TLines raw;
+        for (const TSentenceRec& rec : state.Sentences) {
+            raw.push_back(rec.RawText);
+        }
+        EXPECT_EQ(raw, c.RawTexts);
+    }
+    TParseState without;
+    without.LoadTablesContent(LayoutTables);
+    without.SplitSentences(cases[0].Lines);
+    ASSERT_EQ(without.Sentences.size(), 1u);
+    EXPECT_EQ(without.Sentences[0].RawText,
+              "i am a three digit number my tens digit is 4 my ones digit is 1 ");
+}
+
 TEST(SplitSentences, WithoutLayoutTablesLinesRunOnAndMarkersStay) {
     const TLines lines = {"1) EE = 6", "2) AA is 1", "What has AA, and BB is 2?"};
     for (const char* tables : {"[ClauseVerbs]\nis=\nhas=\n", "[Questions]\nwhat=\n", ""}) {

@@ -64,7 +64,52 @@ const TWordedProblem SmallLetters[] = {
     {"its, with a clause wrapped after than", "a two digit number.\nits tens digit is 4\nits ones "
      "digit is 3 more than\nits tens digit", "47"},
 };
+
+// Digits that do not repeat, a digit one of two values, and arithmetic on
+// the digits said as an instruction.
+const TWordedProblem DigitClues[] = {
+    {"none of my digits repeat", "I am a 2-digit number. None of my digits repeat. My tens digit "
+     "is 4. My ones digit is 4 or 5.", "45"},
+    {"none of the digits repeat", "A 2-digit number. None of the digits repeat. Its tens digit is "
+     "1. Its ones digit is 0 or 1.", "10"},
+    {"my digits do not repeat", "I am a 2-digit number. My digits do not repeat. My tens digit is "
+     "3. My ones digit is either 3 or 8.", "38"},
+    {"one of two values, either", "I am a 2-digit number. My tens digit is either 2 or 3. My ones "
+     "digit is 9. My tens digit is odd.", "39"},
+    {"one of two values, 0 last", "I am a 2-digit number. My tens digit is 8. My ones digit is 6 "
+     "or 0. I am a multiple of 4.", "80"},
+    {"add my digits", "I am a 2-digit number. If you add my digits you get 9. My tens digit is 5.",
+     "54"},
+    {"add up the digits", "A two digit number. If you add up the digits you get 3. Its ones digit "
+     "is 0.", "30"},
+    {"add my digits together", "I am a 2-digit number.\nWhen you add my digits together you get "
+     "17.\nMy tens digit is 8.", "89"},
+    {"subtract a digit from another", "I am a 2-digit number. If you subtract my ones digit from "
+     "my tens digit, you get 6. My ones digit is 2.", "82"},
+    {"add two digits", "I am a 2-digit number. If you add my tens digit and my ones digit you get "
+     "5. My tens digit is 4.", "41"},
+    {"multiply two digits", "I am a 2-digit number. If you multiply my tens digit by my ones "
+     "digit you get 12. My tens digit is 6.", "62"},
+};
+
+// Bullets and dashed clue numbers at line starts.
+const TWordedProblem Markers[] = {
+    {"bullets", "Guess my number.\n\u2022 I have 2 digits.\n\u2022 My tens digit is 3.\n\u2022 My "
+     "ones digit is 1.", "31"},
+    {"tildes", "Who am I?\n~ I am a 2-digit number.\n~ My tens digit is 2.\n~ My ones digit is 2.",
+     "22"},
+    {"clue numbers with a dash", "Clue 1 - I have 2 digits.\nClue 2 - My tens digit is 9.\nClue "
+     "3 - My ones digit is 9.", "99"},
+};
 } // namespace
+
+TEST(Riddles, DigitsThatDoNotRepeatOneOfTwoValuesAndInstructions) {
+    ExpectReadWholeAndSolved(DigitClues);
+}
+
+TEST(Riddles, BulletsAndDashedClueNumbers) {
+    ExpectReadWholeAndSolved(Markers);
+}
 
 TEST(Riddles, CluesInSmallLettersOneToALine) {
     ExpectReadWholeAndSolved(SmallLetters);

@@ -155,6 +155,9 @@ void TEquationBuilder::ActOn(const std::string& name, const std::string& value) 
     State.ActingEntry = "OpWords entry \"" + ShownQuote(name) + "\"";
     ApplyOpWord(name, value);
     if (BringsTokens(value)) {
+        // first, so that a product inside a term ("&TERM{&PRODUCTALL}") is
+        // the term's value
+        ExpandProduct();
         ExpandDigitTokens();
     }
     ExpandSums();
@@ -311,7 +314,7 @@ std::string TEquationBuilder::AllNamesJoined(const char* joint) const {
     return joined;
 }
 
-void TEquationBuilder::ExpandSums() {
+void TEquationBuilder::ExpandProduct() {
     if (Contains(Text, ProductAllToken)) {
         // The product of all the names, bracketed so that it stays one term
         // beside any operator.
@@ -326,6 +329,10 @@ void TEquationBuilder::ExpandSums() {
         Text = StringReplace(Text, ProductAllToken, product, rfReplaceAll);
         Explained.push_back({"token", ProductAllToken, product});
     }
+}
+
+void TEquationBuilder::ExpandSums() {
+    ExpandProduct();
     if (Contains(Text, SumAllToken)) {
         const std::string sum = AllNamesJoined(" + ");
         // Tables that declare their matching get every &SUMALL of a value;

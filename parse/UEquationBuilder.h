@@ -46,6 +46,8 @@ private:
     std::string ReplaceAll(const std::string& name, const std::string& value);
     // "&PRODUCTALL", "&SUMALL" and "&SUM", as an entry brought them in.
     void ExpandSums();
+    // "&PRODUCTALL", the product of all the names, in brackets.
+    void ExpandProduct();
     std::string AllNamesJoined(const char* joint) const;
 
     // The tokens over the digits ("&DIGITS", "&NUMBER", "&REVERSED",

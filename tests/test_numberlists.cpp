@@ -137,6 +137,14 @@ const TWordedProblem Problems[] = {
      "Find a six-digit number. Multiplying it by any of 2 through 6 gives a number that is a "
      "rearrangement of it.",
      "142857"},
+    {"multiplying \"it\", numbers with the same digits",
+     "Find a six digit number such that multiplying it by 2, 3, 4, 5 and 6 gives numbers with "
+     "the same digits.",
+     "142857"},
+    {"the number speaking, any of the numbers from 1 to 6, a rearrangement of my digits",
+     "I am a six-digit number. If you multiply me by any of the numbers from 1 to 6 you get a "
+     "rearrangement of my digits.",
+     "142857"},
     {"divisible by each of a list",
      "Find a three-digit number that is divisible by 3, 4, 5 and 7. Its first digit is 4.", "420"},
 };

@@ -129,6 +129,26 @@ const TWordedProblem TermProblems[] = {
     {"the number speaking of its digits, a clue to a line",
      "I am a three-digit number.\nMy digits add up to 3\nI have no zeros",
      "111"},
+    {"divisible by the product of its digits",
+     "Find a two-digit number that is divisible by the product of its digits. Its digits add up "
+     "to 3.",
+     "12"},
+    {"a multiple of the product of my digits, a digit product of 0 divides nothing",
+     "I am a three-digit number. I am a multiple of the product of my digits. My hundreds digit "
+     "is 1 and my tens digit is 3. My units digit is odd.",
+     "135"},
+    {"divisible by the sum of its digits",
+     "Find a three-digit number that is divisible by the sum of its digits. The first digit is 2,"
+     " the last digit is 4, and the middle digit is 0.",
+     "204"},
+    {"clue lists after \"Given:\" and \"Also given:\", written with \"=\"",
+     "Find a three-digit number.\nGiven: the sum of the digits = 6, the product of the digits = "
+     "6.\nAlso given: the first digit is 3 and the last digit is 2.",
+     "312"},
+    {"a clue list after \"E.g.:\" and \"Given :\"",
+     "Find a four-digit number. E.g.: sum of the digits=10. Given : product of the digits=24, "
+     "the first digit is 4 and the digits are in decreasing order.",
+     "4321"},
     {"a count phrase before the clause it opens",
      "A number consists of 3 digits whose sum is 14. Its middle digit is 7 and its last digit is "
      "4.",

@@ -76,7 +76,7 @@ public:
                 continue;
             }
             Exact[static_cast<std::size_t>(check->Level)].push_back(check);
-            for (int p = 0; p < check->Level; ++p) {
+            for (int p = 0; p < check->Level && !check->Exact; ++p) {
                 if ((check->Mask & (1u << p)) == 0) {
                     continue;
                 }
@@ -151,12 +151,7 @@ private:
     bool Holds(const std::vector<const TCompiledCheck*>& checks) const {
         try {
             for (const TCompiledCheck* check : checks) {
-                float left;
-                float right;
-                // Sides with an error never get here, so both give a value.
-                (void)check->Left.Evaluate(Values, left);
-                (void)check->Right.Evaluate(Values, right);
-                if (!RelationHolds(check->Relation, left, right)) {
+                if (!CheckHolds(*check, Values)) {
                     return false;
                 }
             }

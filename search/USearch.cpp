@@ -108,17 +108,58 @@ bool TSearchRun::ReportProgress(std::int64_t done) {
     return false;
 }
 
+std::shared_ptr<const TExactCheck> ExactCheckOf(const TEval& eval, const TEquationText& equation) {
+    // Every name holds a digit, or 0.
+    constexpr int MaxValue = 9;
+    TExactExpr left(eval, equation.Left, MaxValue);
+    if (!left.Usable()) {
+        return nullptr;
+    }
+    TExactExpr right(eval, equation.Right, MaxValue);
+    if (!right.Usable() || (!left.Wide() && !right.Wide())) {
+        return nullptr;
+    }
+    return std::make_shared<const TExactCheck>(TExactCheck{std::move(left), std::move(right)});
+}
+
+std::optional<bool> ExactHolds(const TExactCheck& exact, TRelation relation, const float* values) {
+    using TOutcome = TExactExpr::TOutcome;
+    TFraction left;
+    TFraction right;
+    const TOutcome l = exact.Left.Evaluate(values, left);
+    if (l == TOutcome::Overflow || l == TOutcome::Fault) {
+        return false;
+    }
+    const TOutcome r = exact.Right.Evaluate(values, right);
+    if (r == TOutcome::Overflow || r == TOutcome::Fault) {
+        return false;
+    }
+    if (l != TOutcome::Value || r != TOutcome::Value) {
+        return std::nullopt;
+    }
+    const int order = CompareExact(left, right);
+    switch (relation) {
+    case TRelation::Equal:
+        return order == 0;
+    case TRelation::Less:
+        return order < 0;
+    case TRelation::Greater:
+        return order > 0;
+    case TRelation::LessEqual:
+        return order <= 0;
+    case TRelation::GreaterEqual:
+        return order >= 0;
+    default:
+        return order != 0;
+    }
+}
+
 void RunPlainCompiled(TSearchRun& run, const std::vector<TCompiledCheck>& checks) {
     const float* const values = run.Values.data();
     RunPlainSearch(run, [&](TSearchRun&) {
         try {
             for (const TCompiledCheck& check : checks) {
-                float left;
-                float right;
-                // Sides with an error never get here, so both give a value.
-                (void)check.Left.Evaluate(values, left);
-                (void)check.Right.Evaluate(values, right);
-                if (!RelationHolds(check.Relation, left, right)) {
+                if (!CheckHolds(check, values)) {
                     return false;
                 }
             }
@@ -306,7 +347,8 @@ TSearchOutcome SearchCompiled(const TSearchRequest& request, TSearchClient& clie
         const TCompiledExpr& right = sides[2 * e + 1];
         const unsigned mask =
             MaskOf(left, places.VariableDigit) | MaskOf(right, places.VariableDigit);
-        checks.push_back({left, right, equations[e].Relation, LevelOf(mask), mask});
+        checks.push_back({left, right, equations[e].Relation, LevelOf(mask), mask,
+                          ExactCheckOf(eval, equations[e])});
     }
     if (request.Pruned) {
         RunPrunedSearch(run, checks);
@@ -331,12 +373,26 @@ TSearchOutcome SearchInterpreted(TSearchClient& client, TEval& eval,
     if (!usable) {
         return run.Outcome;
     }
+    std::vector<std::shared_ptr<const TExactCheck>> exact;
+    for (const std::size_t e : *usable) {
+        exact.push_back(ExactCheckOf(eval, equations[e]));
+    }
     RunPlainSearch(run, [&](TSearchRun& current) {
         for (std::size_t v = 0; v < eval.Variables.size(); ++v) {
             eval.Variables[v].Value = current.Values[v];
         }
         try {
-            for (const std::size_t e : *usable) {
+            for (std::size_t u = 0; u < usable->size(); ++u) {
+                const std::size_t e = (*usable)[u];
+                if (exact[u]) {
+                    if (const std::optional<bool> holds =
+                            ExactHolds(*exact[u], equations[e].Relation, current.Values.data())) {
+                        if (!*holds) {
+                            return false;
+                        }
+                        continue;
+                    }
+                }
                 float left;
                 float right;
                 if (!eval.Evaluate(equations[e].Left, left) ||

@@ -5,13 +5,28 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "eval/UCompiledExpr.h"
+#include "eval/UExactExpr.h"
 #include "search/UEquationText.h"
 #include "search/UProgressClock.h"
 #include "search/USearch.h"
+
+// The exact forms of both sides of a check that may pass 2^24, where
+// binary32 rounds (see TExactExpr).
+struct TExactCheck {
+    TExactExpr Left;
+    TExactExpr Right;
+};
+
+// The exact forms of an equation's sides, when both have one and either may
+// pass 2^24; nothing otherwise, and the check stays in binary32 alone.
+std::shared_ptr<const TExactCheck> ExactCheckOf(const TEval& eval, const TEquationText& equation);
 
 // One equation or relation whose sides can both be evaluated, converted.
 struct TCompiledCheck {
@@ -20,7 +35,31 @@ struct TCompiledCheck {
     TRelation Relation;
     int Level;     // how many leading digits must be fixed before it can be checked
     unsigned Mask; // bit p set when the check reads digit position p
+    // Wide sides, compared exactly; their binary32 ranges bound only the
+    // rounded values, so no prefix is dropped by them.
+    std::shared_ptr<const TExactCheck> Exact = nullptr;
 };
+
+// Whether the relation holds on the exact values, when both sides give one:
+// an overflow or a fault makes it false; a step with no exact whole reading
+// leaves it to the binary32 values (nothing returned).
+std::optional<bool> ExactHolds(const TExactCheck& exact, TRelation relation, const float* values);
+
+// Whether the check holds for these values: exactly where it has exact
+// forms that decide, else in binary32; a fault raises TEvalMathError.
+inline bool CheckHolds(const TCompiledCheck& check, const float* values) {
+    if (check.Exact) [[unlikely]] {
+        if (const std::optional<bool> holds = ExactHolds(*check.Exact, check.Relation, values)) {
+            return *holds;
+        }
+    }
+    float left;
+    float right;
+    // Sides with an error never get here, so both give a value.
+    (void)check.Left.Evaluate(values, left);
+    (void)check.Right.Evaluate(values, right);
+    return RelationHolds(check.Relation, left, right);
+}
 
 class TSearchRun {
 public:

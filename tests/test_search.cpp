@@ -657,6 +657,21 @@ TEST(Search, NineDigitsAreSearchedByPrefix) {
     EXPECT_EQ(client.Lines.size(), 8u * 12u);
 }
 
+// Records of equations written straight in, over the first digits AA to II.
+struct TDigitProblem {
+    std::vector<TSentenceRec> Sentences;
+    TStringList Names{true};
+    TLines DigitVars = {"", "AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
+    TDigitProblem(const std::vector<const char*>& texts, int digits) {
+        for (const char* text : texts) {
+            Sentences.emplace_back().WorkText = text;
+        }
+        for (int k = 1; k <= digits; ++k) {
+            Names.Add(DigitVars[static_cast<std::size_t>(k)]);
+        }
+    }
+};
+
 TEST(Search, AChoiceListsOnlyTheSmallestOrTheLargestAlikeInEveryMode) {
     // Many numbers meet the clauses, the largest far past the first ten;
     // nine digits only the search by prefix gets through, and it goes from
@@ -676,19 +691,13 @@ TEST(Search, AChoiceListsOnlyTheSmallestOrTheLargestAlikeInEveryMode) {
          "999999931"},
         {3, {"AA + BB + CC = 30 "}, "", ""},
     };
-    const TLines names = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II"};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Texts.front());
-        std::vector<TSentenceRec> sentences;
-        for (const char* text : c.Texts) {
-            sentences.emplace_back().WorkText = text;
-        }
-        TStringList list(true);
-        for (int k = 0; k < c.Digits; ++k) {
-            list.Add(names[static_cast<std::size_t>(k)]);
-        }
-        const TLines digitVars = Concat({{""}, names});
-        const TLines shown(names.begin(), names.begin() + c.Digits);
+        const TDigitProblem problem(c.Texts, c.Digits);
+        const std::vector<TSentenceRec>& sentences = problem.Sentences;
+        const TStringList& list = problem.Names;
+        const TLines& digitVars = problem.DigitVars;
+        const TLines shown(digitVars.begin() + 1, digitVars.begin() + 1 + c.Digits);
         for (const TSolutionChoice choice : {TSolutionChoice::Smallest, TSolutionChoice::Largest}) {
             const std::string expected =
                 choice == TSolutionChoice::Smallest ? c.Smallest : c.Largest;
@@ -714,6 +723,57 @@ TEST(Search, AChoiceListsOnlyTheSmallestOrTheLargestAlikeInEveryMode) {
                     EXPECT_EQ(client.Lines, SolutionLines(1, shown, expected));
                 }
             }
+        }
+    }
+}
+
+TEST(Search, SidesPast2To24AreComparedExactlyAndAnOverflowIsFalse) {
+    // In binary32 four times an eight-digit number and the number reversed
+    // round to the same value for many numbers, the square of a four-digit
+    // number loses its last digits, and a product past 64 bits is no
+    // number: compared exactly, only the true numbers pass.
+    struct TCase {
+        int Digits;
+        std::vector<const char*> Texts;
+        TLines Found;
+    };
+    const TCase cases[] = {
+        {8,
+         {"AA = 2 ",
+          "4 * #num(AA, BB, CC, DD, EE, FF, GG, HH) = #num(HH, GG, FF, EE, DD, CC, BB, AA) "},
+         {"21782178", "21999978"}},
+        {9,
+         {"AA = 2 ", "II = 8 ",
+          "#num(AA, BB, CC, DD, EE, FF, GG, HH, II) * 4 = #num(II, HH, GG, FF, EE, DD, CC, BB, "
+          "AA) "},
+         {"217802178", "219999978"}},
+        {4,
+         {"#mod(#num(AA, BB, CC, DD) * #num(AA, BB, CC, DD), 10000) = #num(AA, BB, CC, DD) "},
+         {"9376"}},
+        // a quarter of the number, with fractions on the way
+        {6,
+         {"AA = 4 ", "#num(AA, BB, CC, DD, EE, FF) / 4 = #num(BB, CC, DD, EE, FF, AA) "},
+         {"410256"}},
+        {3, {"#num(AA, BB, CC) * 1000000000000000000 > 0 "}, {}},
+        {3, {"#num(AA, BB, CC) * 100000000 / 3 = 4100000000 "}, {"123"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Texts.back());
+        const TDigitProblem problem(c.Texts, c.Digits);
+        const std::vector<TSentenceRec>& sentences = problem.Sentences;
+        const TStringList& list = problem.Names;
+        const TLines& digitVars = problem.DigitVars;
+        for (const auto& [compiled, pruned] :
+             std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {false, false}}) {
+            if (c.Digits >= 8 && !pruned) {
+                continue;
+            }
+            TSearchRequest request{sentences, list, digitVars, c.Digits, false, compiled};
+            request.Pruned = pruned;
+            TListingClient client;
+            const TSearchOutcome outcome = RunDigitSearch(request, client);
+            EXPECT_EQ(outcome.SolutionDigits, c.Found) << compiled << pruned;
+            EXPECT_TRUE(outcome.SideErrors.empty());
         }
     }
 }

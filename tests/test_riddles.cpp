@@ -19,6 +19,21 @@ const TWordedProblem RangeOpenings[] = {
      "704"},
 };
 
+// Odd or even and a bound on the number in one clause; openings in the
+// contracted forms people type.
+const TWordedProblem BoundedOpenings[] = {
+    {"odd between", "I am an odd number between 10 and 99. My tens digit is 9. My ones digit is "
+     "7.", "97"},
+    {"even less than", "I am an even number less than 20. I have 2 digits. My ones digit is 8.",
+     "18"},
+    {"odd greater and less", "I am an odd number greater than 60 and less than 70. My digits add "
+     "up to 13.", "67"},
+    {"think of a number between", "Think of a number between 70 and 80. Its ones digit is 2.", "72"},
+    {"I'm", "I'm a two-digit number. My tens digit is 4. My ones digit is 2 more than my tens "
+     "digit.", "46"},
+    {"im", "im a 2 digit number. my tens digit is 1. my ones digit is 5.", "15"},
+};
+
 // A heading over the clues, a request for every number that fits or for
 // the number from the clues, and what a count wording that took the word
 // "number" leaves of an opening: each says nothing of the digits.
@@ -117,6 +132,10 @@ TEST(Riddles, CluesInSmallLettersOneToALine) {
 
 TEST(Riddles, ARangeThatImpliesTheCountStillBoundsTheNumber) {
     ExpectReadWholeAndSolved(RangeOpenings);
+}
+
+TEST(Riddles, OddOrEvenWithABoundAndContractedOpenings) {
+    ExpectReadWholeAndSolved(BoundedOpenings);
 }
 
 TEST(Riddles, HeadingsAndRequestsSayNothingOfTheDigits) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "parse/USentences.h"
 #include "parse/UTextOps.h"
 
 namespace {
@@ -35,6 +36,17 @@ int RomanValue(std::string_view text) {
         last = std::max(last, v);
     }
     return value;
+}
+
+// Whether the bracket before text[at] opens an aside that is a sentence of
+// its own: its closing bracket comes right after the sentence's end mark
+// ("(It's not 000000.)"), with no other bracket or line end between, so
+// that "(3 + 4) times the first digit" keeps its bracket. The closing
+// bracket then begins the next phrase, where a marker ")" strikes it.
+bool AsideOpensAt(std::string_view text, std::size_t at) {
+    const std::size_t close = text.find_first_of("()\n\r", at);
+    return close != std::string_view::npos && text[close] == ')' && close > at &&
+           PhraseEndMarks.Has(text[close - 1]);
 }
 
 // The offset just past a marker pattern matched at text[at], or npos; the
@@ -85,6 +97,9 @@ std::size_t MatchMarker(std::string_view pattern, std::string_view text, std::si
             ++at;
             ++p;
         }
+    }
+    if (pattern == "(") {
+        return AsideOpensAt(text, at) ? at : std::string_view::npos;
     }
     return at == text.size() || IsBlank(text[at]) ? at : std::string_view::npos;
 }

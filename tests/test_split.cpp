@@ -373,7 +373,7 @@ TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
 namespace {
 const char* const LayoutTables = "[ClauseVerbs]\nis=\nhas=\n"
                                  "[PhraseEnds]\n:=\n&LINE=\n...=\n"
-                                 "[ListMarkers]\n&N)=\n&N.=\n(&R)=\n&L.=\n-=\nclue #&N:=\n"
+                                 "[ListMarkers]\n&N)=\n&N.=\n(&R)=\n&L.=\n-=\nclue #&N:=\n(=\n)=\n"
                                  "[Questions]\nwhat=\n";
 
 // The RawText of each record, whether the pass takes it for a question, and
@@ -422,6 +422,12 @@ const TLayoutCase LayoutCases[] = {
      {"AA is 1.", "BB is 2,", "a.", "CC.", "Find it.", "DD is 3."},
      {false, false, false, false, false, false},
      {"marker | (&R) | (i)", "marker | &L. | a.", "marker | clue #&N: | Clue #1:"}},
+    {"the brackets of a sentence of its own are struck, a bracket that closes before the end "
+     "mark stays",
+     {"(AA is 1.) (3 + 4) is CC. (BB is 2)."},
+     {"AA is 1.", "(3 + 4) is CC.", "(BB is 2)."},
+     {false, false, false},
+     {"marker | ( | (", "marker | ) | )"}},
     {"a comment ends at its line end, and a line of one begins one",
      {"// note", "AA is 3", "// Answer 3."},
      {"// note ", "AA is 3 ", "// Answer 3."},

@@ -149,6 +149,12 @@ const TWordedProblem TermProblems[] = {
      "Find a four-digit number. E.g.: sum of the digits=10. Given : product of the digits=24, "
      "the first digit is 4 and the digits are in decreasing order.",
      "4321"},
+    {"an aside in brackets that rules out zero",
+     "Find a two-digit number. (Other than zero.) Its digits add up to 3. Its first digit is 2.",
+     "21"},
+    {"an aside in brackets that rules out all zeros, after the clues",
+     "Find a three-digit number whose digits are all the same and add up to 6. (It's not 000.)",
+     "222"},
     {"a count phrase before the clause it opens",
      "A number consists of 3 digits whose sum is 14. Its middle digit is 7 and its last digit is "
      "4.",

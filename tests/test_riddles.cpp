@@ -68,6 +68,30 @@ const TWordedProblem PlacedDigits[] = {
      "place.", "38"},
     {"a numeral in the place", "A two digit number has a 6 in the tens place.\nThe digit in the "
      "ones place is 1.", "61"},
+    {"the number in my place", "I am a 2-digit number. The number in my tens place is 2. The "
+     "number in my ones place is 3 more than the number in my tens place.", "25"},
+    {"the number in the place", "A 2-digit number. The number in the ones place is 9. The number "
+     "in the tens place is 9.", "99"},
+    {"there is a numeral in my place", "I am a 2-digit number. There is a 7 in my tens place. "
+     "There is a 5 in my ones place.", "75"},
+    {"I have a 0 in my place", "I am a 2-digit number. I have a 0 in my ones place. My tens digit "
+     "is 3.", "30"},
+    {"I have a numeral in my place", "I am a 2-digit number. I have a 6 in my ones place. I have a "
+     "1 in my tens place.", "16"},
+};
+
+// Odd and even denied, the digits added together and "altogether".
+const TWordedProblem NumberClues[] = {
+    {"not odd", "I am a 2-digit number. I am not odd. My tens digit is 5. My ones digit is more "
+     "than 7.", "58"},
+    {"not even", "I am a 2-digit number. I am not even. My tens digit is 2. My ones digit is less "
+     "than 2.", "21"},
+    {"altogether", "I am a 2-digit number. Altogether my digits add up to 11. My tens digit is 3.",
+     "38"},
+    {"all of my digits together, the sum", "I am a 2-digit number. If you add all of my digits "
+     "together the sum is 4. My ones digit is 0.", "40"},
+    {"all my digits, you get", "I am a 2-digit number. If you add all my digits you get 2. My "
+     "ones digit is 1.", "11"},
 };
 
 // Clues in small letters, one to a line, with no marks.
@@ -140,6 +164,10 @@ TEST(Riddles, OddOrEvenWithABoundAndContractedOpenings) {
 
 TEST(Riddles, HeadingsAndRequestsSayNothingOfTheDigits) {
     ExpectReadWholeAndSolved(Headings);
+}
+
+TEST(Riddles, OddAndEvenDeniedAndTheDigitsAddedTogether) {
+    ExpectReadWholeAndSolved(NumberClues);
 }
 
 TEST(Riddles, ADigitNamedByItsPlace) {

@@ -17,6 +17,7 @@
 #include "cli/UCliOptions.h"
 #include "cli/UExitStatus.h"
 #include "cli/UJsonReport.h"
+#include "cli/UKeptToExit.h"
 #include "commands/UDataDirectory.h"
 #include "commands/UForm1.h"
 #include "commands/UShownName.h"
@@ -91,7 +92,8 @@ bool OpenProblem(TForm1& form, TCliHost& host, const std::string& operand) {
 int RunSolve(const TCliOptions& options) {
     TCliHost host(std::cerr);
     TJsonOutput json(options, "solve");
-    TForm1 form(host, DataDirectory());
+    const TKeptToExit<TForm1> kept(host, DataDirectory());
+    TForm1& form = *kept;
     form.Stopfirst = !options.All;
     if (!LoadTablesFor(form, options) || !OpenProblem(form, host, options.Operands[0])) {
         return options.Json ? json.Failed(host) : ExitFailed;
@@ -121,7 +123,8 @@ int RunSolve(const TCliOptions& options) {
 int RunExplain(const TCliOptions& options) {
     TCliHost host(std::cerr);
     TJsonOutput json(options, "explain");
-    TForm1 form(host, DataDirectory());
+    const TKeptToExit<TForm1> kept(host, DataDirectory());
+    TForm1& form = *kept;
     if (!LoadTablesFor(form, options) || !OpenProblem(form, host, options.Operands[0])) {
         return options.Json ? json.Failed(host) : ExitFailed;
     }
@@ -183,7 +186,8 @@ int RunWrite(const TCliOptions& options) {
     }
     request.Seed = *seed;
     request.MaxClues = static_cast<int>(*clues);
-    TForm1 form(host, DataDirectory());
+    const TKeptToExit<TForm1> kept(host, DataDirectory());
+    TForm1& form = *kept;
     if (!LoadTablesFor(form, options)) {
         return ExitFailed;
     }
@@ -226,7 +230,8 @@ int RunBacktest(const TCliOptions& options) {
                          std::strerror(error ? error.value() : ENOTDIR));
         return options.Json ? json.Failed(host) : ExitFailed;
     }
-    TForm1 form(host, dir);
+    const TKeptToExit<TForm1> kept(host, dir);
+    TForm1& form = *kept;
     form.Stopfirst = !options.All;
     if (!LoadTablesFor(form, options)) {
         return options.Json ? json.Failed(host) : ExitFailed;

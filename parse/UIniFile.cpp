@@ -1,5 +1,7 @@
 #include "parse/UIniFile.h"
 
+#include <algorithm>
+
 #include "parse/UStringList.h"
 #include "parse/UTextOps.h"
 
@@ -57,12 +59,10 @@ TIniFile::TIniFile(std::string_view content) : Content(content) {
         const std::string_view value = Unquote(TrimBlanks(line.substr(eq + 1)));
         current->Entries.push_back({key, value});
     });
-    for (TSection& s : Sections) {
-        IndexKeys(s);
-    }
 }
 
 void TIniFile::IndexKeys(TSection& s) {
+    s.Indexed = true;
     std::size_t size = 8;
     while (size < 2 * s.Entries.size()) {
         size *= 2;
@@ -105,67 +105,99 @@ const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
     return at == SectionIndex.end() ? nullptr : &Sections[at->second];
 }
 
-std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) const {
-    std::vector<std::string> keys;
+const TIniFile::TSection* TIniFile::FindIndexedSection(std::string_view name) const {
+    const auto at = SectionIndex.find(name);
+    if (at == SectionIndex.end()) {
+        return nullptr;
+    }
+    TSection& s = Sections[at->second];
+    if (!s.Indexed) {
+        IndexKeys(s);
+    }
+    return &s;
+}
+
+std::vector<std::string_view> TIniFile::ReadKeyViews(std::string_view section, bool whole) const {
+    std::vector<std::string_view> keys;
     const TSection* s = FindSection(section);
     if (s == nullptr) {
+        return keys;
+    }
+    if (whole) {
+        keys.reserve(s->Entries.size());
+        for (const TEntry& e : s->Entries) {
+            keys.push_back(e.Key);
+        }
         return keys;
     }
     std::size_t used = 0; // bytes of the buffer taken by whole keys and their zeros
     for (const TEntry& e : s->Entries) {
         // A key needs its own zero byte, and the list end one more.
         if (used + e.Key.size() + 2 <= KeyBufferSize) {
-            keys.emplace_back(e.Key);
+            keys.push_back(e.Key);
             used += e.Key.size() + 1;
             continue;
         }
         if (used + 2 < KeyBufferSize) {
-            keys.emplace_back(e.Key.substr(0, KeyBufferSize - used - 2));
+            keys.push_back(e.Key.substr(0, KeyBufferSize - used - 2));
         }
         break;
     }
     return keys;
 }
 
-std::vector<std::string> TIniFile::ReadAllSectionKeys(std::string_view section) const {
-    std::vector<std::string> keys;
-    if (const TSection* s = FindSection(section)) {
-        keys.reserve(s->Entries.size());
-        for (const TEntry& e : s->Entries) {
-            keys.emplace_back(e.Key);
-        }
-    }
-    return keys;
+std::vector<std::string> TIniFile::ReadSectionKeys(std::string_view section) const {
+    const std::vector<std::string_view> views = ReadKeyViews(section, false);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string TIniFile::FirstValue(const TSection& s, std::string_view key) {
+std::vector<std::string> TIniFile::ReadAllSectionKeys(std::string_view section) const {
+    const std::vector<std::string_view> views = ReadKeyViews(section, true);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::string_view TIniFile::FirstValue(const TSection& s, std::string_view key) {
     const TEntry* first = FirstEntry(s, key);
-    return first == nullptr ? std::string()
-                            : std::string(first->Value.substr(0, ValueBufferSize - 1));
+    return first == nullptr ? std::string_view() : first->Value.substr(0, ValueBufferSize - 1);
 }
 
 std::string TIniFile::ReadValue(std::string_view section, std::string_view key) const {
-    const TSection* s = FindSection(section);
-    return s == nullptr ? std::string() : FirstValue(*s, key);
+    const TSection* s = FindIndexedSection(section);
+    return s == nullptr ? std::string() : std::string(FirstValue(*s, key));
+}
+
+std::vector<TIniFile::TListedEntry> TIniFile::ReadListedEntries(std::string_view section,
+                                                                bool whole) const {
+    std::vector<TListedEntry> listed;
+    const TSection* s = FindIndexedSection(section);
+    if (s == nullptr) {
+        return listed;
+    }
+    const std::vector<std::string_view> keys = ReadKeyViews(section, whole);
+    listed.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto self = static_cast<std::uint32_t>(i);
+        if (keys[i].size() == s->Entries[i].Key.size()) {
+            const std::uint32_t first = s->FirstOf[i];
+            listed.push_back({keys[i], s->Entries[first].Value.substr(0, ValueBufferSize - 1),
+                              first});
+            continue;
+        }
+        // Only the last key may be cut short by the key buffer; it is then
+        // looked up as it stands, and may be the key of an entry before it,
+        // of one past the buffer, or of none.
+        const TEntry* first = FirstEntry(*s, keys[i]);
+        const auto at = first == nullptr ? self : static_cast<std::uint32_t>(first - s->Entries.data());
+        listed.push_back({keys[i], FirstValue(*s, keys[i]), std::min(at, self)});
+    }
+    return listed;
 }
 
 std::vector<std::pair<std::string, std::string>>
 TIniFile::ReadSectionValues(std::string_view section, bool whole) const {
     std::vector<std::pair<std::string, std::string>> pairs;
-    const TSection* s = FindSection(section);
-    if (s == nullptr) {
-        return pairs;
-    }
-    std::vector<std::string> keys = whole ? ReadAllSectionKeys(section) : ReadSectionKeys(section);
-    pairs.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        // The keys are the section's own in order; only the last may be cut
-        // short by the key buffer, and is then looked up as it stands.
-        std::string value =
-            keys[i].size() == s->Entries[i].Key.size()
-                ? std::string(s->Entries[s->FirstOf[i]].Value.substr(0, ValueBufferSize - 1))
-                : FirstValue(*s, keys[i]);
-        pairs.emplace_back(std::move(keys[i]), std::move(value));
+    for (const TListedEntry& e : ReadListedEntries(section, whole)) {
+        pairs.emplace_back(e.Key, e.Value);
     }
     return pairs;
 }

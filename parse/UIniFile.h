@@ -18,9 +18,12 @@ public:
     static constexpr std::size_t KeyBufferSize = 16384;
     static constexpr std::size_t ValueBufferSize = 2048;
 
-    // Parses the bytes of a whole file.
+    // Parses the bytes of a whole file. The reader views the content and
+    // keeps no copy of it: the content must outlive the reader.
     explicit TIniFile(std::string_view content);
-    // The entries point into the reader's own copy of the content.
+    explicit TIniFile(const char* content) : TIniFile(std::string_view(content)) {}
+    explicit TIniFile(std::string&&) = delete;
+    // The entries point into the content.
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 
@@ -39,8 +42,23 @@ public:
     std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section,
                                                                        bool whole) const;
 
+    // One listed entry of a section, as views into the content: the key as
+    // ReadSectionKeys (or ReadAllSectionKeys) lists it, the value ReadValue
+    // gives for that key, and the listed entry that first has the key in
+    // any letter case (the entry's own index when none before it does).
+    struct TListedEntry {
+        std::string_view Key;
+        std::string_view Value;
+        std::uint32_t First = 0;
+    };
+    // The entries of ReadSectionValues without a copy of any text.
+    std::vector<TListedEntry> ReadListedEntries(std::string_view section, bool whole) const;
+    // The keys of ReadSectionKeys (or, with whole, ReadAllSectionKeys) as
+    // views into the content.
+    std::vector<std::string_view> ReadKeyViews(std::string_view section, bool whole) const;
+
 private:
-    // Views into Content, which the reader keeps.
+    // Views into Content.
     struct TEntry {
         std::string_view Key;
         std::string_view Value;
@@ -54,15 +72,21 @@ private:
         std::vector<std::uint32_t> FirstByKey;
         // For each entry, the first entry of its folded key.
         std::vector<std::uint32_t> FirstOf;
+        // Whether the two above are built: only the sections whose values
+        // are read need them.
+        bool Indexed = false;
     };
     static void IndexKeys(TSection& s);
     static const TEntry* FirstEntry(const TSection& s, std::string_view key);
     const TSection* FindSection(std::string_view name) const;
+    // The section with its keys indexed, or null.
+    const TSection* FindIndexedSection(std::string_view name) const;
     // The first entry of key's value in the section, cut to the value buffer.
-    static std::string FirstValue(const TSection& s, std::string_view key);
+    static std::string_view FirstValue(const TSection& s, std::string_view key);
 
-    std::string Content;
-    std::vector<TSection> Sections;
+    std::string_view Content;
+    // Indexed on first use (see TSection::Indexed).
+    mutable std::vector<TSection> Sections;
     // Sections by folded name, so that a file of many sections reads in
     // linear time.
     TKeyIndex SectionIndex;

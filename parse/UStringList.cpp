@@ -74,11 +74,54 @@ void TStringList::Delete(int index) {
     Touch();
 }
 
+void TStringList::Assign(std::vector<TItem> items) {
+    if (Sorted) {
+        Clear();
+        for (const TItem& item : items) {
+            Add(item.Text, item.Object);
+        }
+        return;
+    }
+    Items = std::move(items);
+    Touch();
+}
+
 void TStringList::Sort() {
     Touch();
-    std::stable_sort(Items.begin(), Items.end(), [](const TItem& a, const TItem& b) {
-        return CompareText(a.Text, b.Text) < 0;
+    if (Items.size() < 2) {
+        return;
+    }
+    // The order of CompareText, found first on the folded first eight bytes
+    // of each text taken as one number (zeros past the end), which orders
+    // two texts whenever those bytes differ, and only on a tie by the whole
+    // texts; the items are then moved once into place.
+    struct TKey {
+        std::uint64_t Prefix;
+        std::size_t Item;
+    };
+    std::vector<TKey> keys;
+    keys.reserve(Items.size());
+    for (const TItem& item : Items) {
+        std::uint64_t prefix = 0;
+        const std::size_t n = std::min<std::size_t>(item.Text.size(), 8);
+        for (std::size_t i = 0; i < n; ++i) {
+            prefix |= std::uint64_t{static_cast<unsigned char>(LowerChar(item.Text[i]))}
+                      << (56 - 8 * i);
+        }
+        keys.push_back({prefix, keys.size()});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) {
+        if (a.Prefix != b.Prefix) {
+            return a.Prefix < b.Prefix;
+        }
+        return CompareText(Items[a.Item].Text, Items[b.Item].Text) < 0;
     });
+    std::vector<TItem> sorted;
+    sorted.reserve(Items.size());
+    for (const TKey& key : keys) {
+        sorted.push_back(std::move(Items[key.Item]));
+    }
+    Items = std::move(sorted);
 }
 
 bool TStringList::Find(std::string_view text, int& index) const {
@@ -158,7 +201,8 @@ void TStringList::SetValue(const std::string& name, const std::string& value) {
     }
 }
 
-void TStringList::MergeValues(const std::vector<std::pair<std::string, std::string>>& pairs) {
+void TStringList::MergeValues(
+    const std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
     // The items by folded name (the first of a name, as IndexOfName finds
     // it), keyed by views into the items' texts or into pairs, which stay
     // put meanwhile; a deleted item leaves a gap that is closed at the end.
@@ -204,10 +248,10 @@ void TStringList::MergeValues(const std::vector<std::pair<std::string, std::stri
             const std::size_t index = at->second;
             byName.erase(at);
             byName.emplace(std::string_view(name), index);
-            items[index]->Text = name + "=" + value;
+            items[index]->Text = std::string(name) + "=" + std::string(value);
         } else {
             byName.emplace(std::string_view(name), items.size());
-            items.push_back(TItem{name + "=" + value, 0});
+            items.push_back(TItem{std::string(name) + "=" + std::string(value), 0});
         }
     }
     Items.clear();

@@ -47,6 +47,9 @@ public:
         Touch();
     }
     void Reserve(int count) { Items.reserve(static_cast<std::size_t>(count)); }
+    // The list becomes the items, as Clear and Add of each in turn would
+    // make it.
+    void Assign(std::vector<TItem> items);
     void Sort();
 
     // Binary search; the list must be in CompareText order. Returns whether
@@ -64,7 +67,7 @@ public:
     void SetValue(const std::string& name, const std::string& value);
     // SetValue for each pair in turn, in time linear in the list and the
     // pairs.
-    void MergeValues(const std::vector<std::pair<std::string, std::string>>& pairs);
+    void MergeValues(const std::vector<std::pair<std::string_view, std::string_view>>& pairs);
 
     bool IsSorted() const { return Sorted; }
     const std::vector<TItem>& All() const { return Items; }

@@ -7,19 +7,65 @@ namespace {
 // whole: as for MergeNameValues.
 void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bool sort,
                  bool whole = false) {
-    const std::vector<std::string> keys =
-        whole ? ini.ReadAllSectionKeys(section) : ini.ReadSectionKeys(section);
+    const std::vector<std::string_view> keys = ini.ReadKeyViews(section, whole);
     if (keys.empty()) {
         return; // an absent or empty section leaves the list as it was
     }
-    list.Clear();
-    list.Reserve(static_cast<int>(keys.size()));
-    for (const std::string& key : keys) {
-        list.Add(key);
+    std::vector<TStringList::TItem> items;
+    items.reserve(keys.size());
+    for (const std::string_view key : keys) {
+        items.push_back({std::string(key), 0});
     }
+    list.Assign(std::move(items));
     if (sort) {
         list.Sort();
     }
+}
+
+// The entries merged into a list that holds none yet, as SetValue would
+// merge them one by one: the first entry of a key (in any letter case)
+// places its item, a later one respells its name, an empty value deletes
+// it. Each text is built once, from views into the file.
+void MergeIntoEmpty(const std::vector<TIniFile::TListedEntry>& entries, TStringList& list) {
+    constexpr std::uint32_t none = ~std::uint32_t{0};
+    struct TPlaced {
+        std::uint32_t Name;  // the entry whose key spells the name
+        std::uint32_t Value; // the entry whose value it holds
+        bool Live;
+    };
+    std::vector<TPlaced> placed;
+    placed.reserve(entries.size());
+    std::vector<std::uint32_t> itemOf(entries.size(), none); // by first entry of a key
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        const TIniFile::TListedEntry& e = entries[i];
+        std::uint32_t& item = itemOf[e.First];
+        if (e.Value.empty()) {
+            if (item != none) {
+                placed[item].Live = false;
+                item = none;
+            }
+        } else if (item != none) {
+            placed[item].Name = i;
+            placed[item].Value = i;
+        } else {
+            item = static_cast<std::uint32_t>(placed.size());
+            placed.push_back({i, i, true});
+        }
+    }
+    std::vector<TStringList::TItem> items;
+    items.reserve(placed.size());
+    for (const TPlaced& p : placed) {
+        if (!p.Live) {
+            continue;
+        }
+        const std::string_view name = entries[p.Name].Key;
+        const std::string_view value = entries[p.Value].Value;
+        std::string text;
+        text.reserve(name.size() + 1 + value.size());
+        text.append(name).append(1, '=').append(value);
+        items.push_back({std::move(text), 0});
+    }
+    list.Assign(std::move(items));
 }
 
 // Returns whether the section had any entries. The sections older tables
@@ -27,12 +73,20 @@ void ReadKeyList(const TIniFile& ini, const char* section, TStringList& list, bo
 // that lost its last entries without a word would mislead its writer.
 bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list, bool sort,
                      bool whole = false) {
-    const std::vector<std::pair<std::string, std::string>> pairs =
-        ini.ReadSectionValues(section, whole);
-    if (pairs.empty()) {
+    const std::vector<TIniFile::TListedEntry> entries = ini.ReadListedEntries(section, whole);
+    if (entries.empty()) {
         return false;
     }
-    list.MergeValues(pairs);
+    if (list.Empty()) {
+        MergeIntoEmpty(entries, list);
+    } else {
+        std::vector<std::pair<std::string_view, std::string_view>> pairs;
+        pairs.reserve(entries.size());
+        for (const TIniFile::TListedEntry& e : entries) {
+            pairs.emplace_back(e.Key, e.Value);
+        }
+        list.MergeValues(pairs);
+    }
     if (sort) {
         list.Sort();
     }
@@ -110,11 +164,16 @@ void TParseState::LoadTablesContent(const std::string& content) {
     if (MergeNameValues(ini, "DigitNames", DigitNames, true)) {
         static const char* const positions[] = {"first", "second",  "third",  "fourth", "fifth",
                                                 "sixth", "seventh", "eighth", "ninth"};
-        for (int i = 0; i < DigitNames.Count(); ++i) {
-            const std::string name = DigitNames.Names(i);
+        for (const TStringList::TItem& item : DigitNames.All()) {
+            const std::string_view text = item.Text;
+            const std::size_t eq = text.find('=');
+            if (eq == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view name = text.substr(0, eq);
             for (int p = 0; p < 9; ++p) {
                 if (name == positions[p]) { // exact letter case
-                    DigitVarNames[static_cast<std::size_t>(p + 1)] = DigitNames.ValueFromIndex(i);
+                    DigitVarNames[static_cast<std::size_t>(p + 1)] = text.substr(eq + 1);
                 }
             }
         }
@@ -144,24 +203,31 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "SharedPredicates", SharedPredicates, false, true);
     MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);
     ReadKeyList(ini, "ContinueWords", ContinueWords, false, true);
-    if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("ContinueWords");
-        !keys.empty()) {
+    if (const std::vector<TIniFile::TListedEntry> entries =
+            ini.ReadListedEntries("ContinueWords", true);
+        !entries.empty()) {
         ContinueToEnd.Clear();
-        for (const std::string& key : keys) {
-            if (CompareText(Trim(ini.ReadValue("ContinueWords", key)), "to the last digit") == 0) {
-                ContinueToEnd.Add(key);
+        for (const TIniFile::TListedEntry& e : entries) {
+            if (CompareText(Trim(e.Value), "to the last digit") == 0) {
+                ContinueToEnd.Add(std::string(e.Key));
             }
         }
     }
     MergeNameValues(ini, "PuzzleClues", PuzzleClues, false, true);
     ReadKeyList(ini, "Conditions", Conditions, false, true);
     MergeNameValues(ini, "NumberLists", NumberLists, false, true);
-    if (const std::vector<std::string> keys = ini.ReadAllSectionKeys("Pronouns"); !keys.empty()) {
+    if (const std::vector<TIniFile::TListedEntry> entries = ini.ReadListedEntries("Pronouns", true);
+        !entries.empty()) {
         // Read by hand: a replacement may be empty, which strikes the words.
-        Pronouns.Clear();
-        for (const std::string& key : keys) {
-            Pronouns.Add(key + "=" + ini.ReadValue("Pronouns", key));
+        std::vector<TStringList::TItem> items;
+        items.reserve(entries.size());
+        for (const TIniFile::TListedEntry& e : entries) {
+            std::string text;
+            text.reserve(e.Key.size() + 1 + e.Value.size());
+            text.append(e.Key).append(1, '=').append(e.Value);
+            items.push_back({std::move(text), 0});
         }
+        Pronouns.Assign(std::move(items));
     }
     MergeNameValues(ini, "Requests", Requests, true, true);
     MergeNameValues(ini, "SolutionChoices", SolutionChoices, false, true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "parse/UFoldedKey.h"
 #include "parse/UShownText.h"
 #include "parse/UTextOps.h"
 
@@ -16,6 +17,32 @@ TEST(TextOps, CaseMappingTouchesOnlyAsciiLetters) {
     const std::string mixed = "aZ\xC4\xE4!9";
     EXPECT_EQ(LowerCase(mixed), "az\xC4\xE4!9");
     EXPECT_EQ(UpperCase(mixed), "AZ\xC4\xE4!9");
+}
+
+// The hash folds eight bytes at once: every byte, at every place of a
+// word and in a last part word, must hash as its fold does, and only
+// ASCII capitals may fold.
+TEST(TextOps, FoldedHashAgreesWithTheFoldOfEveryByte) {
+    const TFoldedHash hash;
+    const TFoldedEqual equal;
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        for (const std::size_t at : {0u, 3u, 7u, 8u, 12u}) {
+            std::string text(13, 'q');
+            text[at] = c;
+            std::string folded = text;
+            folded[at] = LowerChar(c);
+            EXPECT_EQ(hash(text), hash(folded)) << "byte " << b << " at " << at;
+            EXPECT_TRUE(equal(text, folded));
+            if (LowerChar(c) == c) {
+                std::string other = text;
+                other[at] = static_cast<char>(b ^ 0x20);
+                EXPECT_EQ(equal(text, other), LowerChar(other[at]) == c);
+            }
+        }
+    }
+    EXPECT_NE(hash("ab"), hash(std::string_view("ab\0", 3))) << "the length counts";
+    EXPECT_NE(hash("digit"), hash("digiT "));
 }
 
 TEST(TextOps, ReplaceScansLeftToRightWithoutRescanning) {

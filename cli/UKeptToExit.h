@@ -33,7 +33,9 @@ public:
     TKeptToExit(const TKeptToExit&) = delete;
     TKeptToExit& operator=(const TKeptToExit&) = delete;
 
-    T& operator*() const { return *Value; }
+    T& operator*() const {
+        return *Value;
+    }
 
 private:
     // Never destroyed either: it lives as long as the process.

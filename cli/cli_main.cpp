@@ -20,10 +20,10 @@
 #include "cli/UKeptToExit.h"
 #include "commands/UDataDirectory.h"
 #include "commands/UForm1.h"
+#include "commands/UPuzzleWriter.h"
 #include "commands/UShownName.h"
 #include "commands/UTextFile.h"
 #include "commands/UVerdictLine.h"
-#include "commands/UPuzzleWriter.h"
 #include "commands/UVersion.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The equation builder: a phrase's words to a canonical text of
 // placeholders, the OpWords patterns over it, and the values put back.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -105,40 +106,60 @@ void TEquationBuilder::ApplyLongestFirst() {
     keys.Update(State.OpWords);
     std::vector<char> acted(keys.Count(), 0);
     std::string lowered = LowerCase(Text);
-    const auto occurs = [&](int id) {
+    // The entries whose keys occur in the text as it stands, in list order
+    // and by entry; found again after each act.
+    std::vector<int> present;
+    std::vector<char> occurs(keys.Count(), 0);
+    const auto findPresent = [&] {
+        for (const int id : present) {
+            occurs[static_cast<std::size_t>(id)] = 0;
+        }
         State.NoteWork(lowered.size());
-        return !keys.Folded(id).empty() && lowered.find(keys.Folded(id)) != std::string::npos;
+        present = keys.PresentIn(lowered);
+        for (const int id : present) {
+            occurs[static_cast<std::size_t>(id)] = 1;
+        }
     };
+    findPresent();
     // The turn of one entry, and first of every longer one that holds it;
     // explain says which entry a longer one went before.
     const auto turn = [&](const auto& self, int id, int before) -> void {
         // A key that does not occur is held by no key that occurs.
-        if (acted[static_cast<std::size_t>(id)] != 0 || !occurs(id)) {
+        if (acted[static_cast<std::size_t>(id)] != 0 || occurs[static_cast<std::size_t>(id)] == 0) {
             return;
         }
         // A longer entry's act may bring about another longer key that was
         // passed over, so the longer keys are looked at again after each.
         for (bool again = true; again;) {
             again = false;
-            for (const int longer : keys.Longer(id)) {
-                if (acted[static_cast<std::size_t>(longer)] == 0 && occurs(longer)) {
+            for (const int longer : keys.LongerAmong(id, present)) {
+                if (acted[static_cast<std::size_t>(longer)] == 0) {
                     self(self, longer, id);
                     again = true;
                     break;
                 }
             }
         }
-        if (acted[static_cast<std::size_t>(id)] == 0 && occurs(id)) {
+        if (acted[static_cast<std::size_t>(id)] == 0 && occurs[static_cast<std::size_t>(id)] != 0) {
             acted[static_cast<std::size_t>(id)] = 1;
+            const std::string name(keys.Name(id));
             if (before >= 0) {
                 Explained.push_back(
-                    {"longer first", keys.Name(id) + " before " + keys.Name(before), ""});
+                    {"longer first", name + " before " + std::string(keys.Name(before)), ""});
             }
-            ActOn(keys.Name(id), keys.Value(id));
+            ActOn(name, std::string(keys.Value(id)));
             lowered = LowerCase(Text);
+            findPresent();
         }
     };
-    for (int id = 0; id < static_cast<int>(keys.Count()); ++id) {
+    // The entries take their turns in list order; only those whose keys
+    // occur can act.
+    for (int id = 0;; ++id) {
+        const auto next = std::lower_bound(present.begin(), present.end(), id);
+        if (next == present.end()) {
+            break;
+        }
+        id = *next;
         turn(turn, id, -1);
     }
 }
@@ -373,9 +394,7 @@ std::string TEquationBuilder::ValuesPutBack() const {
     return RestoreValues(text, 'D', true, DenominatorValues);
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 // A comma ends a word, so the word list of an equation loses the commas
 // between the arguments of a call such as "#divby(3, AA, BB)" and the trace

@@ -179,15 +179,16 @@ std::vector<TIniFile::TListedEntry> TIniFile::ReadListedEntries(std::string_view
         const auto self = static_cast<std::uint32_t>(i);
         if (keys[i].size() == s->Entries[i].Key.size()) {
             const std::uint32_t first = s->FirstOf[i];
-            listed.push_back({keys[i], s->Entries[first].Value.substr(0, ValueBufferSize - 1),
-                              first});
+            listed.push_back(
+                {keys[i], s->Entries[first].Value.substr(0, ValueBufferSize - 1), first});
             continue;
         }
         // Only the last key may be cut short by the key buffer; it is then
         // looked up as it stands, and may be the key of an entry before it,
         // of one past the buffer, or of none.
         const TEntry* first = FirstEntry(*s, keys[i]);
-        const auto at = first == nullptr ? self : static_cast<std::uint32_t>(first - s->Entries.data());
+        const auto at =
+            first == nullptr ? self : static_cast<std::uint32_t>(first - s->Entries.data());
         listed.push_back({keys[i], FirstValue(*s, keys[i]), std::min(at, self)});
     }
     return listed;

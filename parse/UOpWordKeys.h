@@ -1,6 +1,7 @@
 // TOpWordKeys: the OpWords keys of a tables file whose OpWords match the
-// longer key first, folded once, each with the longer entries whose keys
-// hold it, so that a longer entry is not shadowed by a shorter one.
+// longer key first, folded once, with an index that finds the keys a text
+// holds without trying every key on it, and the longer keys that hold a
+// key, so that a longer entry is not shadowed by a shorter one.
 #pragma once
 
 #include <cstdint>
@@ -12,27 +13,59 @@
 
 class TOpWordKeys {
 public:
-    // Rebuilds from the list only when it changed since the last call.
+    TOpWordKeys() = default;
+    // A copy builds its own on first use: the names view the texts of the
+    // list they were built from.
+    TOpWordKeys(const TOpWordKeys&) {}
+    TOpWordKeys& operator=(const TOpWordKeys&) {
+        Built = ~std::uint64_t{0};
+        Entries.clear();
+        return *this;
+    }
+
+    // Rebuilds from the list only when it changed since the last call. What
+    // the keys give stays valid while the list is unchanged.
     void Update(const TStringList& opWords);
 
-    std::size_t Count() const { return Names.size(); }
+    std::size_t Count() const { return Entries.size(); }
     // As written; empty for an entry without a key before its "=", which
     // never acts.
-    const std::string& Name(int id) const { return Names[Index(id)]; }
-    const std::string& Value(int id) const { return Values[Index(id)]; }
-    const std::string& Folded(int id) const { return FoldedNames[Index(id)]; }
-    // The entries whose folded keys hold this one's and are longer, the
-    // longest first (the first in the file among keys of one length); found
-    // on the first asking, as a problem asks for few of them.
-    const std::vector<int>& Longer(int id);
+    std::string_view Name(int id) const { return Entries[Index(id)].Name; }
+    std::string_view Value(int id) const { return Entries[Index(id)].Value; }
+    std::string_view Folded(int id) const { return Entries[Index(id)].Folded; }
+
+    // The entries whose folded keys occur in the folded text, in list
+    // order.
+    std::vector<int> PresentIn(std::string_view folded) const;
+    // Of the entries present (as PresentIn gives them), those whose folded
+    // keys hold this one's and are longer, the longest first (the first in
+    // the list among keys of one length).
+    std::vector<int> LongerAmong(int id, const std::vector<int>& present) const;
 
 private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 
+    // Keys of at least this many bytes are indexed by their first bytes;
+    // shorter ones are looked for one by one.
+    static constexpr std::size_t Lead = 4;
+    static std::uint32_t LeadOf(const char* text);
+    std::uint32_t BucketOf(std::uint32_t lead) const { return (lead * 0x9e3779b1U) >> Shift; }
+
+    struct TEntry {
+        std::string_view Name;
+        std::string_view Value;
+        std::string_view Folded; // into Folds
+        std::uint32_t LeadBytes = 0;
+    };
     std::uint64_t Built = ~std::uint64_t{0};
-    std::vector<std::string> Names;
-    std::vector<std::string> Values;
-    std::vector<std::string> FoldedNames;
-    std::vector<std::vector<int>> Containers;
-    std::vector<char> ContainersFound;
+    std::string Folds;
+    std::vector<TEntry> Entries;
+    // The keys of Lead bytes or more by bucket of their first bytes: the
+    // ids of bucket b are BucketIds[BucketStart[b] .. BucketStart[b + 1]).
+    unsigned Shift = 32;
+    std::vector<std::uint32_t> BucketStart;
+    std::vector<std::uint32_t> BucketIds;
+    std::vector<std::uint32_t> ShortIds;
+    // Scratch of PresentIn: which entries were found.
+    mutable std::vector<char> Found;
 };

@@ -2,6 +2,7 @@
 // time-shift rules, the values put back, and the faults that end a command.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <span>
 
@@ -658,6 +659,73 @@ TEST(BuildEquation, LongerFirstFollowsChangesOfTheTable) {
     }
     EXPECT_EQ(explain, (TLines{"longer first | &V is odd before &V is | ",
                                "opwords | &V is odd | #mod(&V, 2) = 1"}));
+}
+
+// The index finds the keys a text holds by their first bytes: on random
+// keys of a small alphabet (short ones, ones sharing their first bytes,
+// entries without a key) it must find what trying every key finds, and
+// the longer keys among them in the order of the rule.
+TEST(OpWordKeys, FindTheKeysATextHoldsAsTryingEveryKeyWould) {
+    std::mt19937 random(7);
+    const char* const pieces[] = {"a", "B", " ", "&v", "x"};
+    const auto draw = [&](int most) {
+        std::string text;
+        for (int n = std::uniform_int_distribution<int>(0, most)(random); n > 0; --n) {
+            text += pieces[std::uniform_int_distribution<int>(0, 4)(random)];
+        }
+        return text;
+    };
+    for (int round = 0; round < 40; ++round) {
+        TStringList list;
+        for (int i = 0; i < 60; ++i) {
+            list.Add(i % 17 == 0 ? draw(3) : draw(7) + "=v" + std::to_string(i));
+        }
+        TOpWordKeys keys;
+        keys.Update(list);
+        ASSERT_EQ(keys.Count(), static_cast<std::size_t>(list.Count()));
+        for (int t = 0; t < 20; ++t) {
+            const std::string text = LowerCase(draw(24));
+            std::vector<int> expected;
+            for (int id = 0; id < list.Count(); ++id) {
+                const std::string& entry = list[id];
+                const std::size_t eq = entry.find('=');
+                const std::string key =
+                    eq == std::string::npos ? "" : LowerCase(entry.substr(0, eq));
+                EXPECT_EQ(keys.Folded(id), key);
+                if (!key.empty() && text.find(key) != std::string::npos) {
+                    expected.push_back(id);
+                }
+            }
+            const std::vector<int> present = keys.PresentIn(text);
+            ASSERT_EQ(present, expected) << '"' << text << '"';
+            for (const int id : present) {
+                std::vector<int> longer;
+                for (std::size_t size = text.size(); size > keys.Folded(id).size(); --size) {
+                    for (const int l : present) {
+                        if (keys.Folded(l).size() == size &&
+                            keys.Folded(l).find(keys.Folded(id)) != std::string_view::npos) {
+                            longer.push_back(l);
+                        }
+                    }
+                }
+                EXPECT_EQ(keys.LongerAmong(id, present), longer);
+            }
+        }
+    }
+}
+
+// The keys view the texts of the list they were built from: a copied state
+// builds its own and never reads the list it was copied from.
+TEST(OpWordKeys, ACopiedStateReadsItsOwnTable) {
+    auto first = std::make_unique<TBuilder>(TLines{"&V is odd=#mod(&V, 2) = 1", "&V is=&V ="});
+    first->State.OpWordsLongestFirst = true;
+    EXPECT_EQ(first->Build({"AA", "is", "odd"}).WorkText, "#mod(AA,2) = 1 ");
+    TBuilder copy = *first;
+    TBuilder assigned({"unused=x"});
+    assigned = *first;
+    first.reset();
+    EXPECT_EQ(copy.Build({"AA", "is", "odd"}).WorkText, "#mod(AA,2) = 1 ");
+    EXPECT_EQ(assigned.Build({"BB", "is", "7"}).WorkText, "BB = 7 ");
 }
 
 TEST(BuildEquation, ProductOfAllNamesNeedsTheNames) {

@@ -75,6 +75,61 @@ TEST(LoadTables, KeyListsReplaceNameValueListsMergeAndSort) {
         << "OpWords keeps entries in place and appends new keys";
 }
 
+// A first load builds its lists straight from the file; it must give what
+// setting each entry's value in turn gives: a repeated key (in any letter
+// case) keeps its place and takes the last spelling, a key whose value is
+// empty is no entry, and the key cut by the key buffer is looked up as it
+// stands (the key of an entry before it, of one past the buffer, or none).
+TEST(LoadTables, AFirstLoadMergesAsSettingEachValueInTurn) {
+    // Keys that fill the key buffer up to `used` bytes (keys and their
+    // zeros), after the `before` bytes of the keys already there; the next
+    // key is then cut to two characters.
+    const auto padding = [](std::size_t before) {
+        std::string lines;
+        std::size_t used = before;
+        const std::size_t full = TIniFile::KeyBufferSize - 2 - 2;
+        for (int i = 0; used < full; ++i) {
+            const std::size_t length = std::min<std::size_t>(1000, full - used - 1);
+            lines += std::string(length, static_cast<char>('a' + i % 26)) + "=x\n";
+            used += length + 1;
+        }
+        return lines;
+    };
+    const std::string contents[] = {
+        "[Numbers]\none=1\nONE=2\ntwo=\nthree=3\nTwo=5\nthRee=9\nfour=4\n",
+        "[Numbers]\nz=1\n[Other]\nq=1\n[numbers]\nA=2\nZ=3\n",
+        // the last listed key cut to the key of an entry before it, of one
+        // past the buffer, or of none
+        "[DigitNames]\nAB=early\n" + padding(3) + "ab" + std::string(3000, 'c') + "=z\n",
+        "[DigitNames]\n" + padding(0) + "sh" + std::string(3000, 's') + "=z\nSH=late\n",
+        "[DigitNames]\n" + padding(0) + "zz" + std::string(3000, 'z') + "=z\n",
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content.substr(0, 60));
+        TParseState state;
+        state.LoadTablesContent(content);
+        const TIniFile ini(content);
+        for (const auto& [section, list] :
+             {std::pair<const char*, const TStringList*>{"Numbers", &state.Numbers},
+              {"DigitNames", &state.DigitNames}}) {
+            TStringList expected;
+            for (const auto& [name, value] : ini.ReadSectionValues(section, false)) {
+                expected.SetValue(name, value);
+            }
+            expected.Sort();
+            EXPECT_EQ(Items(*list), Items(expected)) << section;
+        }
+    }
+    TParseState late;
+    late.LoadTablesContent(contents[3]);
+    EXPECT_EQ(late.DigitNames.Value("sh"), "late");
+    EXPECT_EQ(late.DigitNames.Value("ab"), "");
+    TParseState early;
+    early.LoadTablesContent(contents[2]);
+    EXPECT_EQ(early.DigitNames.IndexOfName("AB"), early.DigitNames.IndexOfName("ab"));
+    EXPECT_EQ(early.DigitNames.Value("ab"), "early");
+}
+
 TEST(LoadTables, DigitVarNamesComeOnlyFromExactLowerCaseKeys) {
     TParseState state;
     state.LoadTablesContent("[DigitNames]\nfirst=AA\nsecond=BB\nsixth=FF\n");

@@ -3,10 +3,27 @@
 #include "parse/UClauses.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "parse/USentences.h"
 #include "parse/UTextOps.h"
 #include "parse/UWordPatterns.h"
+
+namespace {
+// A "=" standing alone or inside a word ("B=2A"), not part of "<=", ">="
+// or "==": with the signs set apart it is the word "equals".
+bool HoldsLoneEquals(std::string_view word) {
+    for (std::size_t at = word.find('='); at != std::string_view::npos; at = word.find('=', at + 1)) {
+        const bool signBefore = at > 0 && (word[at - 1] == '<' || word[at - 1] == '>' ||
+                                           word[at - 1] == '=' || word[at - 1] == '!');
+        const bool signAfter = at + 1 < word.size() && word[at + 1] == '=';
+        if (!signBefore && !signAfter) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
 
 TWordRuns::TWordRuns(const TStringList& list) {
     for (int i = 0; i < list.Count(); ++i) {
@@ -150,6 +167,9 @@ TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& ver
     }
     if (!Empty()) {
         Verbs = TWordRuns(verbs);
+        for (int i = 0; i < verbs.Count(); ++i) {
+            EqualsIsVerb = EqualsIsVerb || SameText(Trim(verbs[i]), "equals");
+        }
     }
 }
 
@@ -215,7 +235,7 @@ bool TClauseBreaker::AfterMatches(const TAfterWords& after, const std::vector<st
 }
 
 std::vector<TClauseBreaker::TCut>
-TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
+TClauseBreaker::Cuts(const std::vector<std::string_view>& words, bool signsAsWords) const {
     std::vector<TCut> cuts;
     if ((Breaks.Empty() && Opening.empty()) || words.size() < 2) {
         return cuts;
@@ -231,7 +251,8 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
     // Before the first verb and after the last there is only one clause.
     std::vector<std::size_t> verbs;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (Verbs.MatchAt(folded, i) != nullptr) {
+        if (Verbs.MatchAt(folded, i) != nullptr ||
+            (signsAsWords && EqualsIsVerb && HoldsLoneEquals(words[i]))) {
             verbs.push_back(i);
         }
     }
@@ -257,6 +278,25 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words) const {
                 if (AfterMatches(after, folded, i)) {
                     best = &after.Text;
                     bestWords = size;
+                    at = i;
+                }
+            }
+        }
+        // Two equations written in signs joined by a bare "and": "B = 2A
+        // and A + B + C = 12"; with "equals" in words, where a letter
+        // follows the "and" ("A times B equals 18 and A minus B equals 3").
+        static const std::string equationsAnd = "and (between two equations)";
+        const auto isEquals = [&](std::size_t at) {
+            return HoldsLoneEquals(words[at]) || folded[at] == "equals";
+        };
+        if (best == nullptr && signsAsWords && EqualsIsVerb && isEquals(verbs[k]) &&
+            isEquals(verbs[k + 1])) {
+            const bool signs = HoldsLoneEquals(words[verbs[k]]) && HoldsLoneEquals(words[verbs[k + 1]]);
+            for (std::size_t i = verbs[k] + 1; i < verbs[k + 1] && best == nullptr; ++i) {
+                if (folded[i] == "and" && folded[i - 1] != "=" &&
+                    (signs || (i + 1 < words.size() && words[i + 1].size() == 1 &&
+                               std::isalpha(static_cast<unsigned char>(words[i + 1][0]))))) {
+                    best = &equationsAnd;
                     at = i;
                 }
             }
@@ -358,6 +398,9 @@ bool WordMatches(const std::string& entryWord, std::string_view word) {
         return std::any_of(std::begin(counts), std::end(counts),
                            [&](const char* count) { return CompareText(word, count) == 0; });
     }
+    if (entryWord == "&w") {
+        return !word.empty();
+    }
     if (entryWord.size() != word.size()) {
         return false;
     }
@@ -406,6 +449,15 @@ TClauseJoiner::TClauseJoiner(const TStringList& joins, const TStringList& number
     }
 }
 
+namespace {
+// A word of signs only: + - * / = < >.
+bool IsSignWord(std::string_view word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return c == '+' || c == '-' || c == '*' || c == '/' || c == '=' || c == '<' || c == '>';
+    });
+}
+} // namespace
+
 TClauseJoiner::TMatch TClauseJoiner::JoinAt(const std::vector<std::string_view>& before, char mark,
                                             bool touching,
                                             const std::vector<std::string_view>& after) const {
@@ -421,6 +473,16 @@ TClauseJoiner::TMatch TClauseJoiner::JoinAt(const std::vector<std::string_view>&
         }
         for (std::size_t k = 0; k < join.After.size() && same; ++k) {
             same = WordMatches(join.After[k], after[k]);
+        }
+        // Letters that a sign of arithmetic or a relation touches are the
+        // sides of equations, not a list: "A + B = C, B = 2A".
+        if (same && !join.Before.empty() && join.Before.front() == "&l" && skip > 0 &&
+            IsSignWord(before[skip - 1])) {
+            same = false;
+        }
+        if (same && !join.After.empty() && join.After.back() == "&l" &&
+            after.size() > join.After.size() && IsSignWord(after[join.After.size()])) {
+            same = false;
         }
         if (same) {
             return {&join.Text, join.Before.size(), join.After.size()};

@@ -50,7 +50,8 @@ std::vector<std::string> FoldedWords(std::string_view text);
 // the". Entries are words or runs of words, matched on whole words, letter
 // case ignored.
 // An entry may also say what must stand before the cut: in "digit | which
-// is" the words before the bar ("&N" any word that begins with a digit)
+// is" the words before the bar ("&N" any word that begins with a digit,
+// "&W" any one word)
 // stand just before the cut and stay in the phrase before, so "the last
 // digit which is twice the first" is cut before "which" while "a number
 // which is odd" is not.
@@ -77,8 +78,11 @@ public:
         std::size_t Word;  // index of the word that begins the new phrase
         std::string Entry; // the ClauseBreaks entry, as the table writes it
     };
-    // The cuts in one phrase, given its words, in order.
-    std::vector<TCut> Cuts(const std::vector<std::string_view>& words) const;
+    // The cuts in one phrase, given its words, in order. signsAsWords: a
+    // lone "=" is the verb "equals" where ClauseVerbs lists it (the tables
+    // set the signs apart, Matching "Symbols=apart"), so "B = 2A and C = 4"
+    // is two clauses.
+    std::vector<TCut> Cuts(const std::vector<std::string_view>& words, bool signsAsWords = false) const;
 
 private:
     // An entry with words that must stand before the cut.
@@ -108,6 +112,7 @@ private:
     std::vector<TAfterWords> After;
     std::vector<TAfterWords> Opening; // Before empty for an entry without a bar
     TWordRuns Verbs;
+    bool EqualsIsVerb = false; // ClauseVerbs lists "equals"
     std::vector<TPair> Pairs;
 };
 

@@ -1,7 +1,9 @@
 // Digits named by letters: a problem that writes its number as a word of
 // capitals ("the number ABCDE", "ABCDEF is a six-digit number") names each
 // digit by its letter, and a word of several of those letters ("CD") the
-// number that those digits form.
+// number that those digits form; where the tables ask for it, a form in
+// small letters as well ("the number abcd where a + b = c").
+#include <algorithm>
 #include <cctype>
 
 #include "parse/UParseState.h"
@@ -18,6 +20,23 @@ bool IsCapitals(std::string_view word) {
         }
     }
     return true;
+}
+
+bool IsSmallLetters(std::string_view word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A word in the letter case of the form: capitals, or small letters for a
+// form in small letters.
+bool InFormCase(std::string_view word, bool small) {
+    return small ? IsSmallLetters(word) : IsCapitals(word);
+}
+
+bool IsSymbolWord(std::string_view word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return c == '+' || c == '-' || c == '*' || c == '/' || c == '=' || c == '<' || c == '>';
+    });
 }
 
 bool HasSmallLetter(std::string_view word) {
@@ -55,6 +74,7 @@ std::vector<TWordAt> WordsOf(std::string_view text) {
 
 std::vector<std::string> TParseState::ReadDigitLetters() {
     LetterForm.clear();
+    LetterFormSmall = false;
     LetterNumberWords.clear();
     std::vector<std::string> notes;
     if (DigitLetters.Empty()) {
@@ -64,19 +84,30 @@ std::vector<std::string> TParseState::ReadDigitLetters() {
         if (Sentences[i].IsComment) {
             continue;
         }
-        for (const TWordAt& w : WordsOf(Sentences[i].WorkText)) {
+        const std::vector<TWordAt> words = WordsOf(Sentences[i].WorkText);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const TWordAt& w = words[k];
             const std::size_t length = w.Word.size();
             // With the count known the form has as many letters; without
-            // it, a form of three letters or more states the count.
-            if (!IsCapitals(w.Word) || length < 2 || length > 9 ||
-                (DigitCount != 0 ? static_cast<int>(length) != DigitCount : length < 3)) {
+            // it, a form of three letters or more states the count, and so
+            // does one of two right after "number" ("the number AB").
+            const bool afterNumber = k > 0 && SameText(words[k - 1].Word, "number");
+            if (length < 2 || length > 9 ||
+                (DigitCount != 0 ? static_cast<int>(length) != DigitCount
+                                 : length < 3 && !afterNumber)) {
+                continue;
+            }
+            const bool small = SmallLetterForms && IsSmallLetters(w.Word);
+            if (!small && !IsCapitals(w.Word)) {
                 continue;
             }
             for (int e = 0; e < DigitLetters.Count(); ++e) {
-                const std::string alphabet = DigitLetters.Names(e);
-                if (alphabet.size() >= 2 && IsCapitals(alphabet) &&
+                const std::string alphabet =
+                    small ? LowerCase(DigitLetters.Names(e)) : DigitLetters.Names(e);
+                if (alphabet.size() >= 2 && InFormCase(alphabet, small) &&
                     alphabet.compare(0, length, w.Word) == 0) {
                     LetterForm = std::string(w.Word);
+                    LetterFormSmall = small;
                     LetterNumberWords = Trim(DigitLetters.ValueFromIndex(e));
                     break;
                 }
@@ -105,7 +136,29 @@ std::string TParseState::ReplaceLetterNames(int index, std::string text) {
     std::size_t from = 0;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string_view word = words[k].Word;
-        if (!IsCapitals(word) || word.size() > LetterForm.size()) {
+        // A number before a letter of the form is that many times its
+        // digit: "B = 2A", "c = 3a".
+        std::size_t figures = 0;
+        while (figures < word.size() && word[figures] >= '0' && word[figures] <= '9') {
+            ++figures;
+        }
+        if (figures > 0 && figures + 1 == word.size() && InFormCase(word.substr(figures), LetterFormSmall) &&
+            LetterForm.find(word.back()) != std::string::npos) {
+            const std::string replacement = std::string(word.substr(0, figures)) + " * " +
+                                            DigitVarNames[LetterForm.find(word.back()) + 1];
+            rec.Explain.push_back({"letter name", std::string(word), replacement});
+            out.append(text, from, words[k].Begin - from);
+            out += replacement;
+            from = words[k].Begin + word.size();
+            continue;
+        }
+        if (!InFormCase(word, LetterFormSmall) || word.size() > LetterForm.size()) {
+            continue;
+        }
+        // Of a form in small letters, a word of several letters is one
+        // only as a run of the form in its order ("cd", not "be").
+        if (LetterFormSmall && word.size() > 1 && word != LetterForm &&
+            LetterForm.find(word) == std::string::npos) {
             continue;
         }
         std::string names;
@@ -131,7 +184,15 @@ std::string TParseState::ReplaceLetterNames(int index, std::string text) {
             // the end of the phrase, before a word without small letters,
             // or before one of the words its entry lists.
             const std::string after = DigitLetters.Value(word);
-            if (!after.empty() && k + 1 < words.size() && HasSmallLetter(words[k + 1].Word)) {
+            // In small letters, only a letter of the form or a symbol
+            // after it is no word: "a + b", "a, b and c" but not "a 3".
+            const bool wordAfter =
+                k + 1 < words.size() &&
+                (LetterFormSmall ? !IsSymbolWord(words[k + 1].Word) &&
+                                       !(words[k + 1].Word.size() == 1 &&
+                                         LetterForm.find(words[k + 1].Word[0]) != std::string::npos)
+                                 : HasSmallLetter(words[k + 1].Word));
+            if (!after.empty() && wordAfter) {
                 bool listed = false;
                 for (const TWordAt& a : WordsOf(after)) {
                     listed = listed || SameText(a.Word, words[k + 1].Word);

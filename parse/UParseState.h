@@ -66,6 +66,12 @@ public:
     // "to" ("the digits 0-5"), as the Matching section says; otherwise it
     // parts them as a blank does.
     bool HyphenRanges = false;
+    // A hyphen between blanks, after a number or a lone letter and before
+    // another, is "minus" ("B - 2"): Matching "Hyphens=ranges, minus apart".
+    bool HyphenMinus = false;
+    // The DigitLetters forms are read in small letters too ("abcd"):
+    // Matching "DigitLetters=capitals and small letters".
+    bool SmallLetterForms = false;
     // Optional: runs of capitals whose letters may name the digits (the
     // value: the words put before the digits of a word of several letters),
     // and one-letter words that are also English words (the value: the
@@ -197,6 +203,7 @@ public:
     // read. Returns the notes for the trace.
     std::vector<std::string> ReadSolutionChoice();
     std::string LetterForm;
+    bool LetterFormSmall = false; // the form is written in small letters
     std::string LetterNumberWords;
     // With a CodeClues section: a problem that states no count takes the
     // length of its codes, when they all have one. Returns the notes for the

@@ -44,7 +44,12 @@ std::string WithWordReplaced(const std::string& text, const std::string& word,
         const bool starts = at == 0 || SplitDelimiters.Has(text[at - 1]);
         const bool ends = end == text.size() || SplitDelimiters.Has(text[end]);
         if (starts && ends) {
-            out.append(text, from, at - from).append(by);
+            // After the word it stands for it says nothing more: "the
+            // number ABCD" is "the number".
+            const std::string head = Folded(Trim(text.substr(0, at)));
+            const bool afterBy = head.ends_with(Folded(by)) &&
+                                 (head.size() == by.size() || head[head.size() - by.size() - 1] == ' ');
+            out.append(text, from, at - from).append(afterBy ? "" : by);
             from = end;
         }
     }

@@ -12,6 +12,19 @@
 #include "parse/UWordPatterns.h"
 
 namespace {
+bool IsLoneLetter(std::string_view word) {
+    return word.size() == 1 && ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
+}
+
+// The sides of a minus sign written as a hyphen between blanks: a letter
+// standing alone, and a number in figures or another such letter ("B - 2",
+// "12 - x", "D - B"). Between two numbers a hyphen is as often a dash
+// ("code 5269 - 1 digit is right").
+bool AreMinusOperands(std::string_view before, std::string_view after) {
+    return (IsLoneLetter(before) && (IsLoneLetter(after) || IsNumeral(after))) ||
+           (IsNumeral(before) && IsLoneLetter(after));
+}
+
 // Where one phrase lies in the problem text, found by a first scan so that
 // the records can be built with their final sizes.
 struct TPhraseSpan {
@@ -103,7 +116,7 @@ std::vector<TPhraseSpan> JoinClauses(const std::string& problemText,
 // The spans again, with each phrase that holds two clauses cut in two.
 std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
                                     const std::vector<TPhraseSpan>& spans,
-                                    const TClauseBreaker& breaker) {
+                                    const TClauseBreaker& breaker, bool signsAsWords) {
     std::vector<TPhraseSpan> out;
     out.reserve(spans.size());
     std::vector<std::string_view> words;
@@ -120,7 +133,7 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
         const bool comment = !words.empty() && words.front().starts_with("//");
         const std::vector<TClauseBreaker::TCut> cuts = comment || !span.Code.empty()
                                                            ? std::vector<TClauseBreaker::TCut>{}
-                                                           : breaker.Cuts(words);
+                                                           : breaker.Cuts(words, signsAsWords);
         if (cuts.empty()) {
             out.push_back(span);
             continue;
@@ -669,7 +682,7 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     }
     if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs, OpeningBreaks);
         !breaker.Empty()) {
-        spans = CutClauses(ProblemText, spans, breaker);
+        spans = CutClauses(ProblemText, spans, breaker, SymbolsApart);
     }
     if (const TQuestionReader& reader = SplitQuestions.Get(Questions, ClauseVerbs);
         !reader.Empty()) {
@@ -725,6 +738,24 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
                 rec.WorkText.append("to ");
                 rec.Explain.push_back({"range", std::string(previous) + "-" + std::string(word),
                                        std::string(previous) + " to " + std::string(word)});
+            }
+            // A hyphen with blanks on both sides between two operands, each
+            // a number or a lone letter, is a minus sign: "C = B - 2".
+            if (HyphenMinus && !rec.IsComment && !previous.empty() &&
+                AreMinusOperands(previous, word)) {
+                const std::size_t gapBegin =
+                    static_cast<std::size_t>(previous.data() + previous.size() - text.data());
+                const std::string_view gap =
+                    text.substr(gapBegin, static_cast<std::size_t>(word.data() - text.data()) - gapBegin);
+                if (gap.size() >= 3 && std::count(gap.begin(), gap.end(), '-') == 1 &&
+                    gap.front() == ' ' && gap.back() == ' ' &&
+                    std::all_of(gap.begin(), gap.end(), [](char c) { return c == ' ' || c == '-'; }) &&
+                    gap[gap.find('-') - 1] == ' ' && gap[gap.find('-') + 1] == ' ') {
+                    rec.Words.Add("minus");
+                    rec.WorkText.append("minus ");
+                    rec.Explain.push_back({"minus", std::string(previous) + " - " + std::string(word),
+                                           std::string(previous) + " minus " + std::string(word)});
+                }
             }
             earlierDelimiter = previousDelimiter;
             previousDelimiter = delimiter;

@@ -105,9 +105,16 @@ bool MergeNameValues(const TIniFile& ini, const char* section, TStringList& list
 // joined" is the reading of a file without the entry.
 //
 // "Hyphens=ranges" reads a hyphen between two numbers in figures as "to"
-// ("0-5" as "0 to 5"); "Hyphens=blanks" parts them as a blank does.
+// ("0-5" as "0 to 5"); "Hyphens=ranges, minus apart" also reads a hyphen
+// between blanks after a number or a lone letter and before another as
+// "minus" ("B - 2"); "Hyphens=blanks" parts them as a blank does.
+//
+// "DigitLetters=capitals and small letters" reads the forms of DigitLetters
+// in small letters too ("the number abcd"); "DigitLetters=capitals" is the
+// reading of a file without the entry.
 void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsApart,
-                  bool& numbersApartNotRead, bool& hyphenRanges) {
+                  bool& numbersApartNotRead, bool& hyphenRanges, bool& hyphenMinus,
+                  bool& smallLetterForms) {
     const std::string order = LowerCase(Trim(ini.ReadValue("Matching", "OpWords")));
     if (order == "longest first") {
         opWordsLongestFirst = true;
@@ -129,8 +136,19 @@ void ReadMatching(const TIniFile& ini, bool& opWordsLongestFirst, bool& symbolsA
     const std::string hyphens = LowerCase(Trim(ini.ReadValue("Matching", "Hyphens")));
     if (hyphens == "ranges") {
         hyphenRanges = true;
+        hyphenMinus = false;
+    } else if (hyphens == "ranges, minus apart") {
+        hyphenRanges = true;
+        hyphenMinus = true;
     } else if (hyphens == "blanks") {
         hyphenRanges = false;
+        hyphenMinus = false;
+    }
+    const std::string letters = LowerCase(Trim(ini.ReadValue("Matching", "DigitLetters")));
+    if (letters == "capitals and small letters") {
+        smallLetterForms = true;
+    } else if (letters == "capitals") {
+        smallLetterForms = false;
     }
 }
 
@@ -182,7 +200,8 @@ void TParseState::LoadTablesContent(const std::string& content) {
     // Tables that declare how their OpWords take turns are newer than the
     // key buffer: their OpWords are read whole, so that no entry past it is
     // lost without a word.
-    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart, NumbersApartNotRead, HyphenRanges);
+    ReadMatching(ini, OpWordsLongestFirst, SymbolsApart, NumbersApartNotRead, HyphenRanges,
+                 HyphenMinus, SmallLetterForms);
     MergeNameValues(ini, "OpWords", OpWords, false, OpWordsLongestFirst);
     ReadKeyList(ini, "ClauseBreaks", ClauseBreaks, false, true);
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false, true);

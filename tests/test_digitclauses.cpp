@@ -205,6 +205,11 @@ TEST(ClauseJoins, ALetterPlaceholderKeepsAListOfDigitLettersInOnePhrase) {
     EXPECT_EQ(phrases("", "A, C, and E are odd.").size(), 3u);
     EXPECT_EQ(phrases(joins, "a, c, and e are odd.").size(), 3u);
     EXPECT_EQ(phrases(joins, "AB, CD, and EF are odd.").size(), 3u);
+    // Letters that a sign touches on the outer side are the sides of
+    // equations, not a list: the commas end phrases.
+    EXPECT_EQ(phrases(joins, "A + B = C, D = 2, E = 3.").size(), 3u);
+    EXPECT_EQ(phrases(joins, "A = B, C > 4.").size(), 2u);
+    EXPECT_EQ(phrases(joins, "C, D are odd, A, B = 9.").size(), 3u);
 }
 
 namespace {

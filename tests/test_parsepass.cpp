@@ -265,11 +265,99 @@ TEST(ParseProblem, LettersOfAFormNameTheDigits) {
          {"The five digit number ABC.", "A is 1."},
          {"ABC ", "A is 1 "},
          {"ABC ", "A is 1 "}},
+        {"a number before a letter is that many times its digit",
+         {"The five digit number ABCDE.", "B is 2A.", "C is 10E."},
+         {"ABCDE ", "B is 2A ", "C is 10E "},
+         {"number ", "BB = 2 * AA ", "CC = 10 * EE "}},
+        {"a form of two letters after number states the count",
+         {"The number AB.", "B is 2A."},
+         {"number AB ", "B is 2A "},
+         {"number ", "BB = 2 * AA "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Title);
         EXPECT_EQ(Equations(LetterTables, c.Problem), c.Without);
         EXPECT_EQ(Equations(LetterTables + Letters, c.Problem), c.With);
+    }
+}
+
+TEST(ParseProblem, FormsInSmallLettersWhereTheTablesAskForThem) {
+    const std::string small = "[Matching]\nDigitLetters=capitals and small letters\n";
+    const struct {
+        const char* Title;
+        TLines Problem;
+        TLines Without; // capitals only, as a file without the Matching entry
+        TLines With;
+    } cases[] = {
+        {"one letter a digit, a run of the form the number it forms",
+         {"The five digit number abcde.", "b is 3.", "cd is divisible by four."},
+         {"abcde ", "b is 3 ", "cd is divisible by four "},
+         {"number ", "BB = 3 ", "#divby(4,CC,DD) = 1 "}},
+        {"the form states the count, and a number before a letter multiplies it",
+         {"abcde is odd.", "e is 3a."},
+         {"abcde is odd ", "e is 3a "},
+         {"#mod(EE,2) = 1 ", "EE = 3 * AA "}},
+        {"a is a digit before a letter of the form, a sign or a listed word, else a word",
+         {"The five digit number abcde.", "a number.", "a is 1.", "b and a.", "a 3."},
+         {"abcde ", "a number ", "a is 1 ", "b and a ", "a 3 "},
+         {"number ", "a number ", "AA = 1 ", "BB and AA ", "a 3 "}},
+        {"letters of the form out of its order are a word",
+         {"The five digit number abcde.", "be is 2.", "ace is 4."},
+         {"abcde ", "be is 2 ", "ace is 4 "},
+         {"number ", "be is 2 ", "ace is 4 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        EXPECT_EQ(Equations(LetterTables + Letters, c.Problem), c.Without);
+        EXPECT_EQ(Equations(LetterTables + Letters + small, c.Problem), c.With);
+    }
+}
+
+// A hyphen between blanks as a minus sign, and equations written in signs
+// as clauses, where the Matching section asks for them.
+TEST(ParseProblem, SignsBetweenLettersMakeEquationsAndClauses) {
+    const std::string tables = "[UnNeeded]\nthe=\nand=\n"
+                               "[DigitCount]\nfive digit number=5\n"
+                               "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\nfourth=DD\nfifth=EE\n"
+                               "[OpWords]\nequals=is\nminus=-\n&V is=&V =\n"
+                               "[ClauseBreaks]\nand the=\n[ClauseVerbs]\nis=\nequals=\n" +
+                               Letters;
+    const std::string matching = "[Matching]\nSymbols=apart\nHyphens=ranges, minus apart\n";
+    const struct {
+        const char* Title;
+        TLines Problem;
+        TLines Without; // the tables without the Matching entries
+        TLines With;
+    } cases[] = {
+        {"a hyphen between a letter and a number or a letter is minus",
+         {"The five digit number ABCDE.", "C is B - 2.", "D is 9 - A.", "E is D - B."},
+         {"number ", "CC = BB 2 ", "DD = 9 AA ", "EE = DD BB "},
+         {"number ", "CC = BB - 2 ", "DD = 9 - AA ", "EE = DD - BB "}},
+        {"... but a dash between two numbers or words",
+         {"The five digit number ABCDE.", "A is 9 - 3 more.", "the number - B is 4."},
+         {"number ", "AA = 9 3 more ", "number BB = 4 "},
+         {"number ", "AA = 9 3 more ", "number BB = 4 "}},
+        {"two equations joined by and are two clauses",
+         {"The five digit number ABCDE.", "B = 1 and C = 2B and D = B + C."},
+         {"number ", "BB = 1 CC = 2 * BB DD = BB + CC "},
+         {"number ", "BB = 1 ", "CC = 2 * BB ", "DD = BB + CC "}},
+        {"... and so are three written in signs touching their sides",
+         {"The five digit number ABCDE.", "B=1 and C=2 and D=B+C."},
+         {"number ", "B=1 C=2 D=B+C "},
+         {"number ", "BB = 1 ", "CC = 2 ", "DD = BB + CC "}},
+        {"... and two with equals in words, a letter after the and",
+         {"The five digit number ABCDE.", "B equals 1 and C equals 2B."},
+         {"number ", "BB = 1 CC = 2 * BB "},
+         {"number ", "BB = 1 ", "CC = 2 * BB "}},
+        {"... but not an and inside one equation",
+         {"The five digit number ABCDE.", "the sum of B and C = 9."},
+         {"number ", "sum of BB CC = 9 "},
+         {"number ", "sum of BB CC = 9 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        EXPECT_EQ(Equations(tables, c.Problem), c.Without);
+        EXPECT_EQ(Equations(tables + matching, c.Problem), c.With);
     }
 }
 } // namespace

@@ -69,6 +69,9 @@ private:
     // words become its value, the list one "&N" (ListSlot), its numbers kept
     // in ListNumbers. Returns whether a list was found.
     bool FoldNumberList();
+    // Whether two numbers of a list side by side were one number with a
+    // decimal point in the phrase as written ("1.5 times" reads "1 5 *").
+    bool WrittenAsDecimal(const std::vector<std::string>& numbers, std::size_t taken) const;
     // The equation written once for each number of the list, the clauses
     // joined into one ("#all(#eq(L1, R1), ...) = 1"); without a clause for
     // each, the phrase as it reads without the fold.

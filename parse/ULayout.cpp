@@ -185,8 +185,8 @@ bool TLayout::LineEndCuts(const std::vector<std::string>& before, std::string_vi
     if (!LineEnds || !Verbs.AnyFrom(before, 0)) {
         return false;
     }
-    const bool goesOn = !before.empty() &&
-                        std::binary_search(GoesOn.begin(), GoesOn.end(), before.back());
+    const bool goesOn =
+        !before.empty() && std::binary_search(GoesOn.begin(), GoesOn.end(), before.back());
     const bool capital = (!nextLine.empty() && nextLine[0] >= 'A' && nextLine[0] <= 'Z') ||
                          (!goesOn && LineStarts.MatchAt(after, 0) != nullptr);
     if (Questions.MatchAt(after, 0) != nullptr &&

@@ -183,6 +183,21 @@ std::string AsCondition(const std::string& equation) {
 }
 } // namespace
 
+bool TEquationBuilder::WrittenAsDecimal(const std::vector<std::string>& numbers,
+                                        std::size_t taken) const {
+    // A range spells out numbers that the phrase did not write.
+    if (taken != numbers.size()) {
+        return false;
+    }
+    const std::string& raw = State.Sentences.at(static_cast<std::size_t>(Index)).RawText;
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
+        if (raw.find(numbers[k] + "." + numbers[k + 1]) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TEquationBuilder::FoldNumberList() {
     std::vector<std::string> words = BlankSeparated(Text);
     if (std::count(words.begin(), words.end(), std::string(NumberWord)) < 2) {
@@ -217,6 +232,9 @@ bool TEquationBuilder::FoldNumberList() {
                 continue;
             }
             const std::size_t end = list + length + entry.After.size();
+            if (WrittenAsDecimal(numbers, taken)) {
+                continue;
+            }
             if (best == nullptr || end > bestEnd) {
                 best = &entry;
                 bestStart = at;

@@ -19,7 +19,7 @@ const std::string Tables = "[Matching]\nOpWords=longest first\n"
                            "[UnNeeded]\nthe=\ndigit=\n"
                            "[FirstWords]\nfind=\nthe=\n"
                            "[DigitNames]\nfirst=AA\nsecond=BB\nthird=CC\n"
-                           "[ClauseJoins]\n&N, &N=\n"
+                           "[ClauseJoins]\n&N, &N=\n&N.&N=\n"
                            "[OpWords]\n&V is divisible by &N=#mod(&V, &N) = 0\n"
                            "&N times &V is less than &N=&N * &V < &N\n"
                            "&V is not &N=&V <> &N\n"
@@ -55,6 +55,7 @@ const char* const Unlisted[] = {
     "The first digit is divisible by 1 to 40.", // ... and stay short
     "The first digit is 4 5 divisible by 2.",   // no entry's words around it
     "Divide the second digit by 2 and 3.",      // no clause for each number
+    "The third digit is divisible by 1.5.",     // a decimal point is no list
 };
 
 struct TRead {
@@ -144,6 +145,22 @@ const TWordedProblem Problems[] = {
     {"the number speaking, any of the numbers from 1 to 6, a rearrangement of my digits",
      "I am a six-digit number. If you multiply me by any of the numbers from 1 to 6 you get a "
      "rearrangement of my digits.",
+     "142857"},
+    {"a question, the operation between commas, a product with the same digits",
+     "What six-digit number, when multiplied by each of 2, 3, 4, 5 and 6, gives a product with "
+     "the same digits?",
+     "142857"},
+    {"a list before \"times\", permutations of the number",
+     "Find a six-digit number such that 2, 3, 4, 5 and 6 times the number are permutations of "
+     "the number.",
+     "142857"},
+    {"the number with no verb before the operation, any number from a range",
+     "A six-digit number when multiplied by any number from 2 to 6 produces a number with the "
+     "same digits.",
+     "142857"},
+    {"the answer in a different order, said after a comma",
+     "Find a 6 digit number. If it is multiplied by 2, 3, 4, 5 or 6 the answer contains exactly "
+     "the same digits, in a different order.",
      "142857"},
     {"divisible by each of a list",
      "Find a three-digit number that is divisible by 3, 4, 5 and 7. Its first digit is 4.", "420"},

@@ -1,7 +1,8 @@
 // Wordings of puzzle sites, forums and textbooks that the shipped tables
 // read: the number written as letters ("the number abcd where a + b = c",
 // "PQRS"), equations in signs joined by commas and "and", a minus sign
-// written as a hyphen. Each short problem is read whole by explain and
+// written as a hyphen, the digits reversed or swapped and the number so
+// much larger, digits given as properties ("a hundreds digit of 7"). Each short problem is read whole by explain and
 // solved with exactly its number.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,31 @@ const TWordedProblem Problems[] = {
      "3252"},
     {"a form in small letters that states the count",
      "Find the number wxyz such that w = 1, x = w + 6, y = x - 4 and z = 2y.", "1736"},
+    {"the digits reversed, a number so much larger with no than",
+     "A two-digit number has digits that sum to 9. Reversing its digits gives a number 27 larger.",
+     "36"},
+    {"you reverse the digits and get a number so much bigger",
+     "The digits of a three-digit number add up to 8 and its middle digit is 0. If you reverse "
+     "the digits you get a number that is 198 bigger.",
+     "305"},
+    {"the reversed number so much smaller",
+     "A two-digit number is odd and its digits sum to 11. The reversed number is 45 smaller.", "83"},
+    {"two digits swapped and the number grows",
+     "Find a three-digit number whose digits add up to 13 and whose tens digit is 6. Swap the "
+     "hundreds and units digits and the number grows by 99.",
+     "364"},
+    {"digits given as properties of the number, two in one phrase",
+     "Find the three-digit number that has a hundreds digit of 7, a tens digit of 2 and a units "
+     "digit of 9.",
+     "729"},
+    {"a digit of 0 among them",
+     "Which four-digit number has a thousands digit of 3, a hundreds digit of 0, a tens digit of 5 "
+     "and a ones digit of 1?",
+     "3051"},
+    {"a digit equal to another as a property",
+     "A three-digit number is even, has a hundreds digit of 8, and a tens digit equal to its units "
+     "digit. Its digits add up to 20.",
+     "866"},
 };
 } // namespace
 

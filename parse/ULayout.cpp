@@ -113,6 +113,7 @@ TLayout::TLayout(const TStringList& phraseEnds, const TStringList& listMarkers,
         ColonEnds = ColonEnds || entry == ":";
         LineEnds = LineEnds || LowerCase(entry) == "&line";
         EllipsisEnds = EllipsisEnds || entry == "...";
+        QuotedEllipsisEnds = QuotedEllipsisEnds || entry == "\"...\"";
     }
     for (int i = 0; i < listMarkers.Count(); ++i) {
         std::string entry = Trim(listMarkers.Get(i));
@@ -203,6 +204,16 @@ bool TLayout::EllipsisCuts(const std::vector<std::string>& before,
                            const std::vector<std::string>& after) const {
     return EllipsisEnds && Verbs.AnyFrom(before, 0) && Verbs.AnyFrom(after, 1) &&
            Verbs.MatchAt(after, 0) == nullptr;
+}
+
+bool TLayout::QuotedEllipsisCuts(const std::vector<std::string>& before,
+                                 const std::vector<std::string>& after) const {
+    const auto hasLetter = [](const std::vector<std::string>& words) {
+        return std::any_of(words.begin(), words.end(), [](const std::string& w) {
+            return std::any_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        });
+    };
+    return QuotedEllipsisEnds && hasLetter(before) && hasLetter(after);
 }
 
 TQuestionReader::TQuestionReader(const TStringList& questions, const TStringList& verbs)

@@ -30,11 +30,17 @@ public:
     TLayout(const TStringList& phraseEnds, const TStringList& listMarkers, const TStringList& verbs,
             const TStringList& questions = {}, const TStringList& lineStarts = {});
 
-    bool Empty() const { return !ColonEnds && !LineEnds && !EllipsisEnds && Markers.empty(); }
+    bool Empty() const {
+        return !ColonEnds && !LineEnds && !EllipsisEnds && !QuotedEllipsisEnds && Markers.empty();
+    }
     bool ColonEnds = false;
     bool LineEnds = false;
     // "...": a spaced ellipsis (" ... " or " \u2026 ") inside a line.
     bool EllipsisEnds = false;
+    // "\"...\"": a spaced ellipsis inside a quotation, between fragments of
+    // a note or message ("\" ... number has six digits ... divisible by 7
+    // ...\""), where each fragment reads as a clue of its own.
+    bool QuotedEllipsisEnds = false;
 
     // Whether a spaced ellipsis between the folded words of a phrase so far
     // and the words after it (up to their first mark) ends the phrase: both
@@ -42,6 +48,11 @@ public:
     // word, so that "1, 2, 3 ... 9" stays one phrase.
     bool EllipsisCuts(const std::vector<std::string>& before,
                       const std::vector<std::string>& after) const;
+    // Whether a spaced ellipsis inside a quotation ends the phrase: the
+    // words on each side (after it, up to their first mark) hold a word
+    // with a letter, so that "1, 2, 3 ... 9" stays one phrase there too.
+    bool QuotedEllipsisCuts(const std::vector<std::string>& before,
+                            const std::vector<std::string>& after) const;
 
     // The number of a marker: its kind (1 digits, 2 a letter, 3 a roman
     // numeral; 0 none) and value ("b" is 2, "iv" is 4).

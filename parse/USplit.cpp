@@ -172,6 +172,21 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
     return out;
 }
 
+// A word of nothing but double quotes, straight or curved.
+bool IsQuoteWord(std::string_view word) {
+    std::size_t at = 0;
+    while (at < word.size()) {
+        if (word[at] == '"') {
+            ++at;
+        } else if (word.compare(at, 3, "\xE2\x80\x9C") == 0 || word.compare(at, 3, "\xE2\x80\x9D") == 0) {
+            at += 3;
+        } else {
+            return false;
+        }
+    }
+    return !word.empty();
+}
+
 bool IsBlankChar(char c) {
     return c == ' ' || c == '\t';
 }
@@ -248,6 +263,8 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
     std::vector<TExplainEntry> pending;   // layout entries for the next phrase
     bool first = true;
     TLayout::TOrdinals seen{};
+    bool quoted = false;       // inside a quotation
+    std::size_t quoteScan = 0; // how far the quotes are counted
     while (scanner.Next(word, delimiter)) {
         const auto at = static_cast<std::size_t>(word.data() - text.data());
         if (useLayout) {
@@ -322,7 +339,21 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
         if (colon) {
             pending.push_back({"phrase end", ":", ""});
         }
-        if (!newRecord && !comment && layout.EllipsisEnds && IsBlankChar(delimiter)) {
+        // Inside a quotation or not: the double quotes so far, straight or
+        // curved, counted up to this word's end.
+        if (layout.QuotedEllipsisEnds) {
+            for (const std::size_t to = at + word.size(); quoteScan < to; ++quoteScan) {
+                if (text[quoteScan] == '"') {
+                    quoted = !quoted;
+                } else if (text.compare(quoteScan, 3, "\xE2\x80\x9C") == 0) {
+                    quoted = true;
+                } else if (text.compare(quoteScan, 3, "\xE2\x80\x9D") == 0) {
+                    quoted = false;
+                }
+            }
+        }
+        if (!newRecord && !comment && (layout.EllipsisEnds || (quoted && layout.QuotedEllipsisEnds)) &&
+            IsBlankChar(delimiter)) {
             std::size_t dots = at + word.size();
             while (dots < text.size() && IsBlankChar(text[dots])) {
                 ++dots;
@@ -332,10 +363,20 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                 const std::size_t lineEnd = text.find('\n', past);
                 const std::vector<std::string> after =
                     LineWordsFrom(text, past, lineEnd == std::string::npos ? text.size() : lineEnd);
-                if (layout.EllipsisCuts(phraseWords, after)) {
+                // Inside a quotation, the fragment after the dots ends where
+                // the quotation does.
+                bool inQuote = false;
+                if (quoted && layout.QuotedEllipsisEnds) {
+                    const std::size_t close =
+                        std::min({lineEnd, text.find('"', past), text.find("\xE2\x80\x9D", past)});
+                    inQuote = layout.QuotedEllipsisCuts(
+                        phraseWords,
+                        LineWordsFrom(text, past, close == std::string::npos ? text.size() : close));
+                }
+                if (inQuote || layout.EllipsisCuts(phraseWords, after)) {
                     newRecord = true;
                     markerMayFollow = false;
-                    pending.push_back({"phrase end", "...", ""});
+                    pending.push_back({"phrase end", inQuote ? "\"...\"" : "...", ""});
                     scanner.Seek(past);
                 }
             }
@@ -760,6 +801,11 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             earlierDelimiter = previousDelimiter;
             previousDelimiter = delimiter;
             previous = word;
+            // Where notes are read in quotes, a quote that stands alone as
+            // a word opens or closes one and says nothing itself.
+            if (layout.QuotedEllipsisEnds && !rec.IsComment && IsQuoteWord(word)) {
+                continue;
+            }
             if (!rec.IsComment) {
                 rec.Words.Add(std::string(word));
             }
@@ -783,6 +829,12 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
             rec.Explain.push_back({"code clue", span.Code, CodeArguments(span.Code)});
         }
         rec.Explain.insert(rec.Explain.end(), ranges.begin(), ranges.end());
+    }
+    // ... and a phrase of nothing but such quotes is none.
+    if (layout.QuotedEllipsisEnds) {
+        std::erase_if(Sentences, [](const TSentenceRec& rec) {
+            return !rec.IsComment && rec.Words.Count() == 0 && rec.RawText.empty();
+        });
     }
     ContinuePatterns();
     ProblemNames.Clear();

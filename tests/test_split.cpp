@@ -546,6 +546,57 @@ TEST(SplitSentences, LineStartsBeginCluesInSmallLetters) {
               "i am a three digit number my tens digit is 4 my ones digit is 1 ");
 }
 
+// Inside a quotation a spaced ellipsis parts the fragments of a note, verb
+// or none, where each side holds a word; outside one, and without the
+// entry, it ends a phrase only between two clauses. With the entry a quote
+// standing alone is no word of its phrase.
+TEST(SplitSentences, AQuotedEllipsisPartsTheFragmentsOfANote) {
+    const std::string tables = "[ClauseVerbs]\nis=\n[PhraseEnds]\n...=\n";
+    const std::string withQuoted = tables + "\"...\"=\n";
+    const struct {
+        const char* Line;
+        TLines WithQuoted;
+        TLines Without;
+    } cases[] = {
+        {"The note says \" ... six digits ... last digit 4 ... divisible by 7 ...\" and no more",
+         {"The note says ", "six digits ", "last digit 4 ", "divisible by 7 and no more "},
+         {"The note says \" six digits last digit 4 divisible by 7 \" and no more "}},
+        {"On the card \xE2\x80\x9Codd \xE2\x80\xA6 no zeros\xE2\x80\x9D",
+         {"On the card \xE2\x80\x9Codd ", "no zeros\xE2\x80\x9D "},
+         {"On the card \xE2\x80\x9Codd \xE2\x80\xA6 no zeros\xE2\x80\x9D "}},
+        // a quote glued to the dots is a phrase of nothing, and none
+        {"AA is 1. \"... six digits ... last digit 4 ...\".",
+         {"AA is 1.", "six digits ", "last digit 4 "},
+         {"AA is 1.", "\".", "six digits last digit 4 \"."}},
+        // a run of numbers stays, and after the quote closes the dots go on
+        {"\"digits 1 2 3 ... 9\" then odd ... no zeros",
+         {"\"digits 1 2 3 9\" then odd no zeros "},
+         {"\"digits 1 2 3 9\" then odd no zeros "}},
+        // between two clauses the plain entry cuts in or out of quotes
+        {"\"AA is 1 ... BB is 2\"",
+         {"\"AA is 1 ", "BB is 2\" "},
+         {"\"AA is 1 ", "BB is 2\" "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        for (const bool quoted : {true, false}) {
+            TParseState state;
+            state.LoadTablesContent(quoted ? withQuoted : tables);
+            state.SplitSentences({c.Line});
+            TLines raw;
+            for (const TSentenceRec& rec : state.Sentences) {
+                raw.push_back(rec.RawText);
+            }
+            EXPECT_EQ(raw, quoted ? c.WithQuoted : c.Without) << (quoted ? "with" : "without");
+        }
+    }
+    TParseState state;
+    state.LoadTablesContent(withQuoted);
+    state.SplitSentences({"\"six digits ... last digit 4\""});
+    ASSERT_EQ(state.Sentences.size(), 2u);
+    EXPECT_EQ(EntryLines(state.Sentences[1].Explain), TLines{"phrase end | \"...\" | "});
+}
+
 TEST(SplitSentences, WithoutLayoutTablesLinesRunOnAndMarkersStay) {
     const TLines lines = {"1) EE = 6", "2) AA is 1", "What has AA, and BB is 2?"};
     for (const char* tables : {"[ClauseVerbs]\nis=\nhas=\n", "[Questions]\nwhat=\n", ""}) {

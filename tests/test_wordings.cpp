@@ -206,7 +206,45 @@ const TWordedProblem OpeningProblems[] = {
      "second is 8, the third is 7, the fourth is 6 and the last digit is less than 3.",
      "98761"},
 };
+
+// The places next to the last one in the wordings people use for them, and
+// a note whose fragments between dots are clues, some of them saying only
+// what the number is ("divisible by 11").
+const TWordedProblem PlaceAndNoteProblems[] = {
+    {"last but one",
+     "Find a four-digit number. The first digit is 2. The second digit is 3. The last but one "
+     "digit is 7 and the last digit is 1.",
+     "2371"},
+    {"the digit before the last",
+     "Find a three-digit number. The digit before the last is 5. The first digit is 4 and the "
+     "last digit is 9.",
+     "459"},
+    {"the one just before the last digit",
+     "Find a four-digit number. The first digit is 1, the second digit is 1, the one just before "
+     "the last digit is 6 and the last digit is 0.",
+     "1160"},
+    {"final but one",
+     "Find a three-digit number. Its first digit is 8, its final but one digit is 2 and its last "
+     "digit is 5.",
+     "825"},
+    {"a note of fragments, one of them a divisor alone",
+     "\" ... the number has four digits ... the first digit is 3 ... divisible by 11 ... the "
+     "second digit is 5 ... the third digit is 5 ... \"",
+     "3553"},
+    {"a note that opens with the count, a multiple alone",
+     "\" a three-digit number ... a multiple of 25 ... the first digit is 7 ... the second digit "
+     "is 5 \"",
+     "750"},
+    {"a note with its quotes against the dots",
+     "\"... exactly divisible by 9 ... the first digit is 8 ... the second digit is 1 ... a "
+     "three-digit number ... the last digit is odd ...\"",
+     "819"},
+};
 } // namespace
+
+TEST(Wordings, PlacesBeforeTheLastAndTheFragmentsOfANote) {
+    ExpectReadWholeAndSolved(PlaceAndNoteProblems);
+}
 
 TEST(Wordings, AnOpeningInSeveralParts) {
     ExpectReadWholeAndSolved(OpeningProblems);

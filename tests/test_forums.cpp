@@ -2,7 +2,8 @@
 // read: the number written as letters ("the number abcd where a + b = c",
 // "PQRS"), equations in signs joined by commas and "and", a minus sign
 // written as a hyphen, the digits reversed or swapped and the number so
-// much larger, digits given as properties ("a hundreds digit of 7"). Each short problem is read whole by explain and
+// much larger, digits given as properties ("a hundreds digit of 7"), the
+// number divisible by each of its digits (none of them 0). Each short problem is read whole by explain and
 // solved with exactly its number.
 #include <gtest/gtest.h>
 
@@ -48,6 +49,33 @@ const TWordedProblem Problems[] = {
      "A three-digit number is even, has a hundreds digit of 8, and a tens digit equal to its units "
      "digit. Its digits add up to 20.",
      "866"},
+    {"the number divisible by each of its digits",
+     "A three-digit number is divisible by each of its digits. Its digits are all different and "
+     "add up to 6, and it is even. Its hundreds digit is 3.",
+     "312"},
+    {"divisible by every one of its digits",
+     "Find the two-digit number that is divisible by every one of its digits, whose tens digit is "
+     "1 and whose units digit is greater than 4.",
+     "15"},
+    {"the number that speaks, divisible by all of its digits",
+     "I am a two-digit number. I am divisible by all of my digits. My tens digit is 3. My units "
+     "digit is even.",
+     "36"},
+    {"a multiple of each of its digits",
+     "A two-digit number is a multiple of each of its digits. Its units digit is 2 more than its "
+     "tens digit and it is more than 20.",
+     "24"},
+    {"a question with its condition after if",
+     "Find a two-digit number whose digits add up to 9. What is the number if its tens digit is 7 "
+     "more than its units digit?",
+     "81"},
+    {"... after a product of the digits",
+     "The digits of a two-digit number multiply to 12. What is the number if its units digit is "
+     "odd?",
+     "43"},
+    {"... after a property of the whole number",
+     "A two-digit number is a perfect square. What is the number if its digits add up to 13?",
+     "49"},
 };
 } // namespace
 

@@ -131,6 +131,32 @@ const TWordedProblem DigitClues[] = {
      "digit you get 12. My tens digit is 6.", "62"},
 };
 
+// A digit's parity denied, a bound "or more", none of several values, two
+// digits apart by so much, a product with a number, and a subtraction
+// said as an instruction without "you".
+const TWordedProblem DigitBounds[] = {
+    {"a digit not odd", "I am a 2-digit number. My tens digit is not odd. My tens digit is "
+     "more than 7. My ones digit is 1.", "81"},
+    {"a digit not even", "I am a 2-digit number. My ones digit is not even. My ones digit is "
+     "greater than 8. My tens digit is 3.", "39"},
+    {"or more", "I am a 2-digit number. My tens digit is 9 or more. My ones digit is 4.", "94"},
+    {"or less", "I am a 2-digit number. My tens digit is 1 or less. My ones digit is 7.", "17"},
+    {"or greater, or smaller", "A 2-digit number. Its tens digit is 8 or greater. Its tens digit "
+     "is 8 or smaller. Its ones digit is 8.", "88"},
+    {"neither nor", "I am a 2-digit number. My tens digit is neither 1 nor 2. My tens digit is "
+     "less than 4. My ones digit is 0.", "30"},
+    {"neither nor nor", "I am a 2-digit number. My ones digit is neither 5 nor 6 nor 7. My ones "
+     "digit is more than 4. My ones digit is less than 9. My tens digit is 5.", "58"},
+    {"differ by", "I am a 2-digit number. My tens digit and my ones digit differ by 8. My tens "
+     "digit is 1.", "19"},
+    {"the product of a digit and a number", "I am a 2-digit number. The product of my tens digit "
+     "and 3 is my ones digit. My tens digit is 2.", "26"},
+    {"the product of a number and a digit", "I am a 2-digit number. The product of 2 and my ones "
+     "digit is my tens digit. My ones digit is 4.", "84"},
+    {"subtract, and you get", "I am a 2-digit number. Subtract my ones digit from my tens digit "
+     "and you get 2. My ones digit is 5.", "75"},
+};
+
 // Bullets and dashed clue numbers at line starts.
 const TWordedProblem Markers[] = {
     {"bullets", "Guess my number.\n\u2022 I have 2 digits.\n\u2022 My tens digit is 3.\n\u2022 My "
@@ -144,6 +170,10 @@ const TWordedProblem Markers[] = {
 
 TEST(Riddles, DigitsThatDoNotRepeatOneOfTwoValuesAndInstructions) {
     ExpectReadWholeAndSolved(DigitClues);
+}
+
+TEST(Riddles, ADigitBoundedDeniedOrComparedWithAnother) {
+    ExpectReadWholeAndSolved(DigitBounds);
 }
 
 TEST(Riddles, BulletsAndDashedClueNumbers) {

@@ -162,6 +162,11 @@ const TWordedProblem Problems[] = {
      "Find a 6 digit number. If it is multiplied by 2, 3, 4, 5 or 6 the answer contains exactly "
      "the same digits, in a different order.",
      "142857"},
+    {"the product that must yield a number of the count: \"yield\" is the verb, no opening",
+     "Think of a six-digit number. When you multiply your number by each of 2, 3, 4, 5 and 6, "
+     "the product must yield a six-digit number that contains the same digits as the number you "
+     "chose.",
+     "142857"},
     {"divisible by each of a list",
      "Find a three-digit number that is divisible by 3, 4, 5 and 7. Its first digit is 4.", "420"},
 };

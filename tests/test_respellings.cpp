@@ -95,3 +95,40 @@ const TWordedProblem Problems[] = {
 TEST(Respellings, ShippedTablesSolveComparisonsWrittenWithThen) {
     ExpectReadWholeAndSolved(Problems);
 }
+
+namespace {
+// Common slips of the keys, set right where the shipped tables can tell:
+// "os" for "is" after the subject, "teh" for "the", "on half" for "one half".
+const TWordedProblem SlipProblems[] = {
+    {"os after a digit",
+     "Find a three-digit number. The tens digit os 3 more than the units digit. The units digit "
+     "is 2 and the hundreds digit is 9.",
+     "952"},
+    {"os after the number",
+     "Find a two-digit number. The number os divisible by 9 and its tens digit is 7.", "72"},
+    {"os after which",
+     "Find a two-digit number. The units digit is 4 more than the tens digit, which os 5.",
+     "59"},
+    {"teh for the, twice",
+     "Find a two-digit number. Teh sum of teh digits is 9 and the tens digit is 4.", "45"},
+    {"teh at the start",
+     "Find a three-digit number. Teh first digit is 4. The second digit is 5. The third digit is "
+     "teh same as the second.",
+     "455"},
+    {"on half of a digit",
+     "Find a two-digit number. The tens digit is 8 and the units digit is on half the tens "
+     "digit.",
+     "84"},
+    {"on half after its",
+     "Find a three-digit number. Its first digit is 6, its second digit is on half its first "
+     "digit and its last digit is 1.",
+     "631"},
+    {"on half of",
+     "Find a two-digit number. The first digit is 4. The second digit is on half of the first.",
+     "42"},
+};
+} // namespace
+
+TEST(Respellings, ShippedTablesSetCommonSlipsRight) {
+    ExpectReadWholeAndSolved(SlipProblems);
+}

@@ -240,7 +240,27 @@ const TWordedProblem PlaceAndNoteProblems[] = {
      "three-digit number ... the last digit is odd ...\"",
      "819"},
 };
+
+// A request for one digit of the number, which the number answers.
+const TWordedProblem DigitRequestProblems[] = {
+    {"find the tens digit",
+     "Find a two-digit number. The tens digit is 4 and the units digit is 5. Find the tens "
+     "digit.",
+     "45"},
+    {"determine the last digit of the number",
+     "A three-digit number has digits that add up to 6. Its first digit is 1 and its second "
+     "digit is 2. Determine the last digit of the number.",
+     "123"},
+    {"what is the first digit, without a question mark",
+     "Find a two-digit number. The first digit is 4 and the second digit is 5. What is the first "
+     "digit.",
+     "45"},
+};
 } // namespace
+
+TEST(Wordings, ARequestForOneDigitAsksForTheNumber) {
+    ExpectReadWholeAndSolved(DigitRequestProblems);
+}
 
 TEST(Wordings, PlacesBeforeTheLastAndTheFragmentsOfANote) {
     ExpectReadWholeAndSolved(PlaceAndNoteProblems);

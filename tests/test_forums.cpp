@@ -3,7 +3,8 @@
 // "PQRS"), equations in signs joined by commas and "and", a minus sign
 // written as a hyphen, the digits reversed or swapped and the number so
 // much larger, digits given as properties ("a hundreds digit of 7"), the
-// number divisible by each of its digits (none of them 0). Each short problem is read whole by explain and
+// number divisible by each of its digits (none of them 0), a digit the
+// average or the difference of the other two. Each short problem is read whole by explain and
 // solved with exactly its number.
 #include <gtest/gtest.h>
 
@@ -76,6 +77,22 @@ const TWordedProblem Problems[] = {
     {"... after a property of the whole number",
      "A two-digit number is a perfect square. What is the number if its digits add up to 13?",
      "49"},
+    {"a digit the average of the other two",
+     "In a three-digit number the tens digit is the average of the other two digits. The hundreds "
+     "digit is 2 and the units digit is 8.",
+     "258"},
+    {"... the mean of the other two",
+     "Find the three-digit number whose hundreds digit is the mean of the other two digits, whose "
+     "tens digit is 1 and whose units digit is 5.",
+     "315"},
+    {"a digit the difference of the other two",
+     "A three-digit number has a units digit that is the difference of the other two. Its "
+     "hundreds digit is 9 and its tens digit is 4.",
+     "945"},
+    {"... the difference between the other two, the larger one last",
+     "The middle digit of a three-digit number is the difference between the other two. The first "
+     "digit is 2 and the last digit is 9.",
+     "279"},
 };
 } // namespace
 

@@ -256,7 +256,31 @@ const TWordedProblem DigitRequestProblems[] = {
      "digit.",
      "45"},
 };
+
+// The nouns of the operations for the sum and the product, and digits said
+// to be "same" or "alike" with no "the".
+const TWordedProblem OperationNounProblems[] = {
+    {"their summation",
+     "Find a three-digit number. The first and third digits are odd. Their summation is 8. The "
+     "first digit is 3. The middle digit is 4.",
+     "345"},
+    {"the multiplication of its digits",
+     "Find a two-digit number. The multiplication of its digits is 12 and the tens digit is 2.",
+     "26"},
+    {"are same, the summation of all the digits",
+     "Find a three-digit number. The first and last digits are same. The summation of all the "
+     "digits is 10 and the middle digit is 4.",
+     "343"},
+    {"are alike, the multiplication of two digits",
+     "Find a three-digit number. The second and third digits are alike, the multiplication of "
+     "the first and second digits is 6 and the first digit is 2.",
+     "233"},
+};
 } // namespace
+
+TEST(Wordings, TheNounsOfSumAndProductAndDigitsThatAreSame) {
+    ExpectReadWholeAndSolved(OperationNounProblems);
+}
 
 TEST(Wordings, ARequestForOneDigitAsksForTheNumber) {
     ExpectReadWholeAndSolved(DigitRequestProblems);

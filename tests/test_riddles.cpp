@@ -157,6 +157,33 @@ const TWordedProblem DigitBounds[] = {
      "and you get 2. My ones digit is 5.", "75"},
 };
 
+// How many digits have a value, how many zeros, the largest or smallest
+// digit, a prime or a square denied, a digit at least so much above
+// another, two digits added together, "to get".
+const TWordedProblem Counts[] = {
+    {"exactly one of my digits", "I am a 2-digit number. Exactly one of my digits is 0. My tens "
+     "digit is 4.", "40"},
+    {"at least one of my digits", "I am a 2-digit number. At least one of my digits is 7. My ones "
+     "digit is 1.", "71"},
+    {"exactly one zero", "I am a 2-digit number. I have exactly one zero. My tens digit is 6.",
+     "60"},
+    {"two zeros", "I am a 3-digit number. I have two zeros. My hundreds digit is 2.", "200"},
+    {"the greatest of my digits", "I am a 2-digit number. My tens digit is the greatest of my "
+     "digits. My tens digit is 1. My ones digit is not 1.", "10"},
+    {"the smallest of my digits", "I am a 2-digit number. My ones digit is the smallest of my "
+     "digits. My ones digit is 8. My tens digit is odd.", "98"},
+    {"not a prime number", "I am a 2-digit number. My ones digit is not a prime number. My ones "
+     "digit is odd. My ones digit is more than 7. My tens digit is 4.", "49"},
+    {"not a perfect square", "I am a 2-digit number. I am not a perfect square. My tens digit is "
+     "6. My ones digit is 4 or 5.", "65"},
+    {"at least so much more", "I am a 2-digit number. My ones digit is at least 7 more than my "
+     "tens digit. My tens digit is 2.", "29"},
+    {"added together", "I am a 3-digit number. My ones digit is my hundreds digit and my tens "
+     "digit added together. My hundreds digit is 2. My tens digit is 5.", "257"},
+    {"to get", "I am a 2-digit number. Add 5 to my tens digit to get my ones digit. My tens digit "
+     "is 3.", "38"},
+};
+
 // Bullets and dashed clue numbers at line starts.
 const TWordedProblem Markers[] = {
     {"bullets", "Guess my number.\n\u2022 I have 2 digits.\n\u2022 My tens digit is 3.\n\u2022 My "
@@ -174,6 +201,10 @@ TEST(Riddles, DigitsThatDoNotRepeatOneOfTwoValuesAndInstructions) {
 
 TEST(Riddles, ADigitBoundedDeniedOrComparedWithAnother) {
     ExpectReadWholeAndSolved(DigitBounds);
+}
+
+TEST(Riddles, HowManyDigitsHaveAValueAndOtherCountsOfTheDigits) {
+    ExpectReadWholeAndSolved(Counts);
 }
 
 TEST(Riddles, BulletsAndDashedClueNumbers) {

@@ -55,7 +55,7 @@ public:
     void Add(std::size_t begin, std::size_t end) { Places.push_back({begin, end}); }
     bool Empty() const { return Places.empty(); }
     void Clear() { Places.clear(); }
-    void Rescan(const TKeyMatcher& matcher, std::string_view folded, TKeyQueue& queue) const {
+    void Rescan(const TLeadIndex& matcher, std::string_view folded, TKeyQueue& queue) const {
         const std::size_t reach = matcher.MaxKeyLength();
         std::size_t from = 0;
         std::size_t to = 0; // the window being gathered, [from, to)
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    static void Scan(const TKeyMatcher& matcher, std::string_view part, TKeyQueue& queue) {
+    static void Scan(const TLeadIndex& matcher, std::string_view part, TKeyQueue& queue) {
         matcher.ForEachPresent(part, [&](int id) { queue.Offer(id); });
     }
     std::vector<std::pair<std::size_t, std::size_t>> Places;
@@ -82,7 +82,7 @@ private:
 
 // The three rules of one UnNeeded entry on a text and its fold, which are
 // changed alike. Returns whether the text changed.
-bool StrikeWord(std::string& text, std::string& folded, const std::string& w,
+bool StrikeWord(std::string& text, std::string& folded, std::string_view w,
                 TChangedPlaces& changed) {
     const std::size_t n = w.size();
     const std::size_t before = text.size();
@@ -92,7 +92,7 @@ bool StrikeWord(std::string& text, std::string& folded, const std::string& w,
         folded.erase(0, n);
     }
     // Every blank and word becomes a blank, from the left, without overlap.
-    const std::string needle = " " + w;
+    const std::string needle = " " + std::string(w);
     std::size_t at = n > 0 ? folded.find(needle) : std::string::npos;
     if (at != std::string::npos) {
         std::string newText;
@@ -124,7 +124,7 @@ bool StrikeWord(std::string& text, std::string& folded, const std::string& w,
 // after it (or the one before it, at the end), so one blank stays where it
 // stood; without, the blanks around it stay, as the rules above leave
 // them. A phrase that is nothing but the entry keeps it.
-bool StrikeWholeWord(std::string& text, std::string& folded, const std::string& w, bool oneBlank,
+bool StrikeWholeWord(std::string& text, std::string& folded, std::string_view w, bool oneBlank,
                      TChangedPlaces& changed) {
     const std::size_t n = w.size();
     if (n == 0 || folded.size() <= n) {
@@ -177,21 +177,52 @@ const TParseState::TFoldedKeys& TParseState::FoldedKeys(TFoldedKeys& keys, const
     if (keys.Built == list.Generation()) {
         return keys;
     }
-    keys = TFoldedKeys();
     keys.Built = list.Generation();
-    for (int i = 0; i < list.Count(); ++i) {
+    keys.EmptyKeys.clear();
+    // Each key, and with nameValue each value, folded into one buffer that
+    // does not move once filled; the values as written view the list.
+    const std::vector<TStringList::TItem>& items = list.All();
+    std::size_t characters = 0;
+    for (const TStringList::TItem& item : items) {
+        characters += item.Text.size();
+    }
+    keys.Folds.assign(characters, '\0');
+    std::vector<std::size_t> keyAt(items.size());
+    std::vector<std::size_t> keyLength(items.size());
+    std::vector<std::size_t> valueAt(items.size());
+    std::size_t used = 0;
+    keys.Keys.assign(items.size(), {});
+    keys.Values.assign(nameValue ? items.size() : 0, {});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view text = items[i].Text;
+        std::string_view key = text;
         if (nameValue) {
-            keys.Keys.push_back(LowerCase(list.Names(i)));
-            keys.Values.push_back(list.ValueFromIndex(i));
-            keys.FoldedValues.push_back(LowerCase(keys.Values.back()));
-        } else {
-            keys.Keys.push_back(LowerCase(list.Get(i)));
-            if (keys.Keys.back().empty()) {
-                keys.EmptyKeys.push_back(i);
-            }
+            const std::size_t eq = text.find('=');
+            key = eq == std::string_view::npos ? std::string_view() : text.substr(0, eq);
+            keys.Values[i] =
+                eq == std::string_view::npos ? std::string_view() : text.substr(eq + 1);
+        } else if (key.empty()) {
+            keys.EmptyKeys.push_back(static_cast<int>(i));
+        }
+        keyAt[i] = used;
+        LowerCaseInto(keys.Folds.data() + used, key);
+        used += key.size();
+        keyLength[i] = key.size();
+        if (nameValue) {
+            valueAt[i] = used;
+            LowerCaseInto(keys.Folds.data() + used, keys.Values[i]);
+            used += keys.Values[i].size();
         }
     }
-    keys.Matcher = TKeyMatcher(keys.Keys);
+    const std::string_view folds(keys.Folds);
+    keys.FoldedValues.assign(nameValue ? items.size() : 0, {});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        keys.Keys[i] = folds.substr(keyAt[i], keyLength[i]);
+        if (nameValue) {
+            keys.FoldedValues[i] = folds.substr(valueAt[i], keys.Values[i].size());
+        }
+    }
+    keys.Matcher = TLeadIndex(keys.Keys);
     keys.Waiting.assign(keys.Keys.size(), 0);
     return keys;
 }
@@ -243,7 +274,7 @@ std::string TParseState::StrikeUnNeeded(int index, std::string text) {
     TChangedPlaces changed;
     for (int id = 0; queue.Next(id);) {
         changed.Clear();
-        const std::string& w = keys.Keys[static_cast<std::size_t>(id)];
+        const std::string_view w = keys.Keys[static_cast<std::size_t>(id)];
         if (UnNeededWholeWords ? StrikeWholeWord(text, folded, w, UnNeededOneBlank, changed)
                                : StrikeWord(text, folded, w, changed)) {
             rec.Explain.push_back({"unneeded", UnNeeded.Get(id), ""});
@@ -279,8 +310,8 @@ std::string TParseState::ReplaceDigitNames(int index, std::string text) {
     TChangedPlaces changed;
     for (int id = 0; queue.Next(id);) {
         const std::size_t k = static_cast<std::size_t>(id);
-        const std::string& name = keys.Keys[k];
-        const std::string& value = keys.Values[k];
+        const std::string_view name = keys.Keys[k];
+        const std::string_view value = keys.Values[k];
         std::size_t occurrences = 0;
         for (std::size_t at = folded.find(name); at != std::string::npos;
              at = folded.find(name, at + name.size())) {
@@ -315,7 +346,7 @@ std::string TParseState::ReplaceDigitNames(int index, std::string text) {
         newFolded.append(folded, from);
         text = std::move(newText);
         folded = std::move(newFolded);
-        rec.Explain.push_back({"digit name", DigitNames.Names(id), value});
+        rec.Explain.push_back({"digit name", DigitNames.Names(id), std::string(value)});
         changed.Rescan(keys.Matcher, folded, queue);
     }
     return text;

@@ -10,29 +10,21 @@
 #include "parse/UTextOps.h"
 
 struct TFoldedHash {
-    // Eight bytes at a time: each capital of a word folded to its small
-    // letter (bytes above 127 stay), the words mixed by multiplication.
-    static std::uint64_t FoldWord(std::uint64_t x) {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        const std::uint64_t low = x & (0x7f * ones);
-        const std::uint64_t atLeastA = low + (0x80 - 'A') * ones;
-        const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
-        const std::uint64_t capital = atLeastA & ~pastZ & ~x & (0x80 * ones);
-        return x | (capital >> 2);
-    }
+    // Eight bytes at a time, folded as LowerWord folds them, mixed by
+    // multiplication.
     std::size_t operator()(std::string_view text) const {
         std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ text.size();
         std::size_t at = 0;
         for (; at + 8 <= text.size(); at += 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, text.data() + at, 8);
-            hash = (hash ^ FoldWord(word)) * 0xff51afd7ed558ccdULL;
+            hash = (hash ^ LowerWord(word)) * 0xff51afd7ed558ccdULL;
             hash ^= hash >> 32;
         }
         if (at < text.size()) {
             std::uint64_t word = 0;
             std::memcpy(&word, text.data() + at, text.size() - at);
-            hash = (hash ^ FoldWord(word)) * 0xff51afd7ed558ccdULL;
+            hash = (hash ^ LowerWord(word)) * 0xff51afd7ed558ccdULL;
             hash ^= hash >> 32;
         }
         hash *= 0xc4ceb9fe1a85ec53ULL;

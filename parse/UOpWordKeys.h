@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parse/ULeadIndex.h"
 #include "parse/UStringList.h"
 
 class TOpWordKeys {
@@ -45,27 +46,15 @@ public:
 private:
     static std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 
-    // Keys of at least this many bytes are indexed by their first bytes;
-    // shorter ones are looked for one by one.
-    static constexpr std::size_t Lead = 4;
-    static std::uint32_t LeadOf(const char* text);
-    std::uint32_t BucketOf(std::uint32_t lead) const { return (lead * 0x9e3779b1U) >> Shift; }
-
     struct TEntry {
         std::string_view Name;
         std::string_view Value;
         std::string_view Folded; // into Folds
-        std::uint32_t LeadBytes = 0;
     };
     std::uint64_t Built = ~std::uint64_t{0};
     std::string Folds;
     std::vector<TEntry> Entries;
-    // The keys of Lead bytes or more by bucket of their first bytes: the
-    // ids of bucket b are BucketIds[BucketStart[b] .. BucketStart[b + 1]).
-    unsigned Shift = 32;
-    std::vector<std::uint32_t> BucketStart;
-    std::vector<std::uint32_t> BucketIds;
-    std::vector<std::uint32_t> ShortIds;
+    TLeadIndex Present;
     // Scratch of PresentIn: which entries were found.
     mutable std::vector<char> Found;
 };

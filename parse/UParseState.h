@@ -11,8 +11,8 @@
 #include "parse/UCachedBuild.h"
 #include "parse/UClauses.h"
 #include "parse/UCodeClues.h"
-#include "parse/UKeyMatcher.h"
 #include "parse/ULayout.h"
+#include "parse/ULeadIndex.h"
 #include "parse/UOpWordKeys.h"
 #include "parse/USentences.h"
 #include "parse/USolutionChoice.h"
@@ -275,15 +275,23 @@ public:
 private:
     static constexpr std::size_t WorkPerReport = std::size_t{1} << 18;
     std::size_t WorkSinceReport = 0;
-    // Keys folded once, with a matcher over them; rebuilt when the list
-    // changes.
+    // Keys folded once into one buffer, with an index over them; rebuilt
+    // when the list changes. The values view the list's texts, so a copy
+    // builds its own on first use.
     struct TFoldedKeys {
+        TFoldedKeys() = default;
+        TFoldedKeys(const TFoldedKeys&) {}
+        TFoldedKeys& operator=(const TFoldedKeys&) {
+            Built = ~std::uint64_t{0};
+            return *this;
+        }
         std::uint64_t Built = ~std::uint64_t{0};
-        std::vector<std::string> Keys;
-        std::vector<std::string> Values; // DigitNames: the value and its fold
-        std::vector<std::string> FoldedValues;
+        std::string Folds;
+        std::vector<std::string_view> Keys;
+        std::vector<std::string_view> Values; // DigitNames: the value and its fold
+        std::vector<std::string_view> FoldedValues;
         std::vector<int> EmptyKeys; // act without occurring
-        TKeyMatcher Matcher;
+        TLeadIndex Matcher;
         std::vector<char> Waiting; // scratch: the keys queued for a phrase
     };
     const TFoldedKeys& FoldedKeys(TFoldedKeys& keys, const TStringList& list, bool nameValue);

@@ -1,6 +1,7 @@
 #include "parse/UTextOps.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 bool IsBlank(char c) {
@@ -53,8 +54,19 @@ std::string LowerCase(std::string_view text) {
 }
 
 void LowerCaseInPlace(std::string& text) {
-    for (char& c : text) {
-        c = LowerChar(c);
+    LowerCaseInto(text.data(), text);
+}
+
+void LowerCaseInto(char* out, std::string_view text) {
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        word = LowerWord(word);
+        std::memcpy(out + at, &word, 8);
+    }
+    for (; at < text.size(); ++at) {
+        out[at] = LowerChar(text[at]);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,19 @@
 constexpr char LowerChar(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
+// Eight bytes at once, as LowerChar folds each: the capitals of a word
+// folded to their small letters, bytes above 127 left as they are.
+constexpr std::uint64_t LowerWord(std::uint64_t x) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t low = x & (0x7f * ones);
+    const std::uint64_t atLeastA = low + (0x80 - 'A') * ones;
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
+    const std::uint64_t capital = atLeastA & ~pastZ & ~x & (0x80 * ones);
+    return x | (capital >> 2);
+}
+// Writes the fold of text to out, which has room for text.size() bytes
+// (and may be text itself).
+void LowerCaseInto(char* out, std::string_view text);
 constexpr char UpperChar(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
 }

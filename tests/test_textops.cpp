@@ -19,10 +19,10 @@ TEST(TextOps, CaseMappingTouchesOnlyAsciiLetters) {
     EXPECT_EQ(UpperCase(mixed), "AZ\xC4\xE4!9");
 }
 
-// The hash folds eight bytes at once: every byte, at every place of a
-// word and in a last part word, must hash as its fold does, and only
-// ASCII capitals may fold.
-TEST(TextOps, FoldedHashAgreesWithTheFoldOfEveryByte) {
+// The hash and LowerCase fold eight bytes at once: every byte, at every
+// place of a word and in a last part word, must hash and fold as it does
+// alone, and only ASCII capitals may fold.
+TEST(TextOps, FoldsEightBytesAtOnceAsByteByByte) {
     const TFoldedHash hash;
     const TFoldedEqual equal;
     for (int b = 0; b < 256; ++b) {
@@ -42,6 +42,19 @@ TEST(TextOps, FoldedHashAgreesWithTheFoldOfEveryByte) {
         }
     }
     EXPECT_NE(hash("ab"), hash(std::string_view("ab\0", 3))) << "the length counts";
+    // The fold of text eight bytes at a time, at every offset of a word.
+    std::string all;
+    for (int b = 0; b < 256 * 3; ++b) {
+        all.push_back(static_cast<char>(b % 256));
+    }
+    for (std::size_t from = 0; from < 9; ++from) {
+        const std::string text = all.substr(from);
+        const std::string lower = LowerCase(text);
+        ASSERT_EQ(lower.size(), text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            ASSERT_EQ(lower[i], LowerChar(text[i])) << "byte " << int(text[i]) << " at " << i;
+        }
+    }
     EXPECT_NE(hash("digit"), hash("digiT "));
 }
 

@@ -49,6 +49,15 @@ TWordRuns::TWordRuns(const std::vector<std::string>& keys) {
     }
 }
 
+TWordRuns::TWordRuns(std::vector<TEntry> entries) {
+    for (TEntry& entry : entries) {
+        if (!entry.Words.empty()) {
+            std::vector<TEntry>& runs = Index[entry.Words.front()];
+            runs.push_back(std::move(entry));
+        }
+    }
+}
+
 const TWordRuns::TEntry* TWordRuns::MatchAt(const std::vector<std::string>& folded,
                                             std::size_t at) const {
     if (at >= folded.size()) {
@@ -392,9 +401,9 @@ bool WordMatches(const std::string& entryWord, std::string_view word) {
         return word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
     }
     if (entryWord == "&count") {
-        static const char* const counts[] = {"2",     "3",    "4",    "5",     "6",     "7",
-                                             "8",     "9",    "two",  "three", "four",  "five",
-                                             "six",   "seven", "eight", "nine"};
+        static const char* const counts[] = {"2",   "3",     "4",     "5",     "6",    "7",
+                                             "8",   "9",     "two",   "three", "four", "five",
+                                             "six", "seven", "eight", "nine"};
         return std::any_of(std::begin(counts), std::end(counts),
                            [&](const char* count) { return CompareText(word, count) == 0; });
     }

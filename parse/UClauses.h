@@ -17,6 +17,10 @@ public:
     TWordRuns() = default;
     explicit TWordRuns(const TStringList& list);
     explicit TWordRuns(const std::vector<std::string>& keys);
+    struct TEntry;
+    // Entries whose words are already cut and folded as FoldedWords would
+    // cut and fold their texts; one without words is left out.
+    explicit TWordRuns(std::vector<TEntry> entries);
 
     bool Empty() const { return Index.empty(); }
 

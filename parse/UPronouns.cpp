@@ -54,22 +54,38 @@ bool FillTokens(std::string value, const std::vector<std::string>& named, bool s
 // named no digit: "them=&THEY || all digits" reads "them" as the digits just
 // named, or as all the digits after a phrase about the number, but not
 // after a phrase that named one digit (its group the cleaning missed).
-bool FillChoice(const std::string& value, const std::vector<std::string>& named,
-                bool sameSentence, std::size_t subjects, std::string& out) {
+bool FillChoice(const std::string& value, const std::vector<std::string>& named, bool sameSentence,
+                std::size_t subjects, std::string& out) {
     std::size_t from = 0;
     while (true) {
         const std::size_t bar = value.find("||", from);
         const std::string choice =
             Trim(value.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
         if ((from == 0 || named.empty()) &&
-            FillTokens(bar == std::string::npos && from == 0 ? value : choice, named,
-                       sameSentence, subjects, out)) {
+            FillTokens(bar == std::string::npos && from == 0 ? value : choice, named, sameSentence,
+                       subjects, out)) {
             return true;
         }
         if (bar == std::string::npos) {
             return false;
         }
         from = bar + 2;
+    }
+}
+// The words FoldedWords cuts from word, added to words: as a blank is a
+// delimiter of the split, the words of a text of words with blanks between
+// are those of each word in turn.
+void AppendFoldedWords(std::string_view word, std::vector<std::string>& words) {
+    std::size_t from = 0;
+    while (from < word.size()) {
+        std::size_t to = from;
+        while (to < word.size() && !SplitDelimiters.Has(word[to])) {
+            ++to;
+        }
+        if (to > from) {
+            words.push_back(LowerCase(word.substr(from, to - from)));
+        }
+        from = to + 1;
     }
 }
 } // namespace
@@ -79,10 +95,15 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
         return text;
     }
     if (PronounsBuilt != Pronouns.Generation()) {
-        std::vector<std::string> keys;
+        std::vector<TWordRuns::TEntry> keys;
         keys.reserve(static_cast<std::size_t>(Pronouns.Count()));
         PronounAtStart.assign(static_cast<std::size_t>(Pronouns.Count()), false);
         PronounOf.clear();
+        const auto add = [&](int of, TWordRuns::TEntry entry) {
+            entry.Index = static_cast<int>(keys.size());
+            keys.push_back(std::move(entry));
+            PronounOf.push_back(of);
+        };
         for (int i = 0; i < Pronouns.Count(); ++i) {
             std::string key = Pronouns.Names(i);
             if (key.starts_with("^")) {
@@ -99,19 +120,27 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
                     continue;
                 }
                 for (const TWordVariant& wording : wordings) {
-                    std::string words;
+                    // The wording written with a blank between its words,
+                    // and the words the split cuts from it.
+                    TWordRuns::TEntry entry;
+                    entry.Words.reserve(wording.Words.size());
                     for (const std::string& w : wording.Words) {
-                        words += (words.empty() ? "" : " ") + w;
+                        if (!entry.Text.empty()) {
+                            entry.Text += ' ';
+                        }
+                        entry.Text += w;
+                        AppendFoldedWords(w, entry.Words);
                     }
-                    keys.push_back(std::move(words));
-                    PronounOf.push_back(i);
+                    add(i, std::move(entry));
                 }
                 continue;
             }
-            keys.push_back(std::move(key));
-            PronounOf.push_back(i);
+            TWordRuns::TEntry entry;
+            entry.Words = FoldedWords(key);
+            entry.Text = std::move(key);
+            add(i, std::move(entry));
         }
-        PronounRuns = TWordRuns(keys);
+        PronounRuns = TWordRuns(std::move(keys));
         PronounsBuilt = Pronouns.Generation();
     }
     struct TWord {
@@ -140,12 +169,13 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
         index > 0 ? Sentences[static_cast<std::size_t>(index - 1)].RawText : std::string();
     // A phrase that holds a number past 9 ("and it is greater than 500")
     // speaks of no single digit: its "it" is the number.
-    const bool holdsWideNumber = std::any_of(folded.begin(), folded.end(), [](const std::string& w) {
-        return w.size() > 1 && w.front() != '0' &&
-               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
-    });
-    const bool sameSentence = !before.empty() && (before.back() == ',' || before.back() == ' ') &&
-                              !holdsWideNumber;
+    const bool holdsWideNumber =
+        std::any_of(folded.begin(), folded.end(), [](const std::string& w) {
+            return w.size() > 1 && w.front() != '0' &&
+                   std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+        });
+    const bool sameSentence =
+        !before.empty() && (before.back() == ',' || before.back() == ' ') && !holdsWideNumber;
     for (std::size_t i = 0; i < words.size(); ++i) {
         // The longest entry that may stand here ("^": only first in the
         // phrase) and that the phrase before can fill; of the same length,
@@ -220,8 +250,8 @@ void TParseState::NoteNamedDigits(int index) {
     // just before adds to them.
     const std::string& before =
         index > 0 ? Sentences[static_cast<std::size_t>(index - 1)].RawText : std::string();
-    const bool goesOn = NamedIn + 1 == index && !before.empty() &&
-                        (before.back() == ',' || before.back() == ' ');
+    const bool goesOn =
+        NamedIn + 1 == index && !before.empty() && (before.back() == ',' || before.back() == ' ');
     if (!goesOn) {
         SentenceSubjects.clear();
     }

@@ -4,7 +4,8 @@
 // written as a hyphen, the digits reversed or swapped and the number so
 // much larger, digits given as properties ("a hundreds digit of 7"), the
 // number divisible by each of its digits (none of them 0), a digit the
-// average or the difference of the other two. Each short problem is read whole by explain and
+// average or the difference of the other two, openings with "which is",
+// "that are" and "whose" after a perfect square or a palindrome. Each short problem is read whole by explain and
 // solved with exactly its number.
 #include <gtest/gtest.h>
 
@@ -93,6 +94,18 @@ const TWordedProblem Problems[] = {
      "The middle digit of a three-digit number is the difference between the other two. The first "
      "digit is 2 and the last digit is 9.",
      "279"},
+    {"a plural opening, the sum of their digits",
+     "Find all two-digit numbers that are equal to 8 times the sum of their digits.", "72"},
+    {"which is after the opening, then whose clauses",
+     "Find the three-digit number which is a perfect square, whose digits add up to 9 and whose "
+     "hundreds digit is 3.",
+     "324"},
+    {"that is and whose, the digits multiply to a number",
+     "Find the two-digit number that is a perfect square and whose digits multiply to 6.", "16"},
+    {"a palindrome with whose clauses",
+     "Find the five-digit palindrome whose digits sum to 7 and whose middle digit is 3 and whose "
+     "first digit is 1.",
+     "11311"},
 };
 } // namespace
 

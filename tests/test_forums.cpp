@@ -5,7 +5,8 @@
 // much larger, digits given as properties ("a hundreds digit of 7"), the
 // number divisible by each of its digits (none of them 0), a digit the
 // average or the difference of the other two, openings with "which is",
-// "that are" and "whose" after a perfect square or a palindrome. Each short problem is read whole by explain and
+// "that are" and "whose" after a perfect square or a palindrome, digits
+// named by their value ("the smallest odd digit"). Each short problem is read whole by explain and
 // solved with exactly its number.
 #include <gtest/gtest.h>
 
@@ -106,6 +107,18 @@ const TWordedProblem Problems[] = {
      "Find the five-digit palindrome whose digits sum to 7 and whose middle digit is 3 and whose "
      "first digit is 1.",
      "11311"},
+    {"digits named by their value: the largest even, the smallest odd, the largest odd",
+     "Find a three-digit number. Its hundreds digit is the largest even digit, its tens digit is "
+     "the smallest odd digit and its units digit is the largest odd digit.",
+     "819"},
+    {"... the largest prime digit and the smallest even digit",
+     "In a two-digit number, the tens digit is the largest prime digit and the units digit is the "
+     "smallest even digit.",
+     "70"},
+    {"... the smallest even digit other than zero",
+     "The ones digit of a three-digit number is the smallest even digit other than zero. Its tens "
+     "digit is 5 and its hundreds digit is 4.",
+     "452"},
 };
 } // namespace
 

@@ -184,6 +184,23 @@ const TWordedProblem Counts[] = {
      "is 3.", "38"},
 };
 
+// A digit named by its value among all digits, the digits in order from
+// least to greatest, the digits multiplied as an instruction.
+const TWordedProblem DigitValues[] = {
+    {"the largest odd digit", "I am a 2-digit number. My tens digit is the largest odd digit. My "
+     "ones digit is the smallest odd digit.", "91"},
+    {"the greatest even digit", "I am a 2-digit number. My ones digit is the greatest even digit. "
+     "My tens digit is 2.", "28"},
+    {"from least to greatest", "I am a 3-digit number. My digits are in order from least to "
+     "greatest. My hundreds digit is 7. My tens digit is 8.", "789"},
+    {"from greatest to least", "I am a 3-digit number. My digits are in order from greatest to "
+     "least. My hundreds digit is 2. My tens digit is 1.", "210"},
+    {"multiply my digits together", "I am a 2-digit number. If you multiply my digits together "
+     "you get 18. My tens digit is 2.", "29"},
+    {"multiply the digits", "A two digit number. If you multiply the digits you get 0. Its tens "
+     "digit is 5.", "50"},
+};
+
 // Bullets and dashed clue numbers at line starts.
 const TWordedProblem Markers[] = {
     {"bullets", "Guess my number.\n\u2022 I have 2 digits.\n\u2022 My tens digit is 3.\n\u2022 My "
@@ -205,6 +222,10 @@ TEST(Riddles, ADigitBoundedDeniedOrComparedWithAnother) {
 
 TEST(Riddles, HowManyDigitsHaveAValueAndOtherCountsOfTheDigits) {
     ExpectReadWholeAndSolved(Counts);
+}
+
+TEST(Riddles, DigitsNamedByValueInOrderAndMultiplied) {
+    ExpectReadWholeAndSolved(DigitValues);
 }
 
 TEST(Riddles, BulletsAndDashedClueNumbers) {

@@ -276,7 +276,32 @@ const TWordedProblem OperationNounProblems[] = {
      "the first and second digits is 6 and the first digit is 2.",
      "233"},
 };
+
+// Digits read as one number, in the words people use for it, set off by
+// commas or not.
+const TWordedProblem ReadAsANumberProblems[] = {
+    {"read as a two-digit number, with are",
+     "Find a three-digit number. The first two digits read as a two-digit number are 45. The "
+     "last digit is 1.",
+     "451"},
+    {"read as a number between commas, with equal",
+     "Find a three-digit number. The second and third digits, read as a number, equal 36. The "
+     "first digit is 1.",
+     "136"},
+    {"when read as a single number between commas",
+     "Find a four-digit number. The first and second digits, when read as a single number, are "
+     "12. The third digit is 3 and the last digit is 4.",
+     "1234"},
+    {"the middle two, read as a 2-digit number",
+     "Find a four-digit number. The middle two digits, read as a 2-digit number, make 56. The "
+     "first digit is 1 and the last digit is 2.",
+     "1562"},
+};
 } // namespace
+
+TEST(Wordings, DigitsReadAsOneNumber) {
+    ExpectReadWholeAndSolved(ReadAsANumberProblems);
+}
 
 TEST(Wordings, TheNounsOfSumAndProductAndDigitsThatAreSame) {
     ExpectReadWholeAndSolved(OperationNounProblems);

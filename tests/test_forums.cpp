@@ -119,6 +119,14 @@ const TWordedProblem Problems[] = {
      "The ones digit of a three-digit number is the smallest even digit other than zero. Its tens "
      "digit is 5 and its hundreds digit is 4.",
      "452"},
+    {"the number given a name, clauses listed after we know that",
+     "Let the number be abc. We know that a + b = 9, that c = a - b and that a = 5.", "541"},
+    {"... after we are told that",
+     "Let the two-digit number be xy. We are told that x = 2y and that x + y = 12.", "84"},
+    {"... suppose the number is",
+     "Suppose the number is pqr, a three-digit number. We know that p = r, that q = 0 and that p "
+     "+ q + r = 8.",
+     "404"},
 };
 } // namespace
 

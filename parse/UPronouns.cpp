@@ -212,6 +212,17 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
     return out;
 }
 
+namespace {
+// A word that begins a count: a numeral or a count word ("two", "three").
+bool StartsCount(const std::string& word) {
+    static const char* const counts[] = {"two", "three", "four", "five", "six", "seven", "eight",
+                                         "nine"};
+    return (!word.empty() && word[0] >= '0' && word[0] <= '9') ||
+           std::any_of(std::begin(counts), std::end(counts),
+                       [&](const char* count) { return CompareText(word, count) == 0; });
+}
+} // namespace
+
 void TParseState::NoteNamedDigits(int index) {
     if (Pronouns.Empty()) {
         return;
@@ -237,6 +248,16 @@ void TParseState::NoteNamedDigits(int index) {
                 isDigit = true;
                 break;
             }
+        }
+        // "last", which the builder reads as the last digit, names it too
+        // ("the first and last digits are odd. Their sum is 8"), unless a
+        // count follows ("the last two digits").
+        if (!isDigit && CompareText(word, "last") == 0 && DigitCount > 0 &&
+            static_cast<std::size_t>(DigitCount) < DigitVarNames.size() &&
+            !DigitVarNames[static_cast<std::size_t>(DigitCount)].empty() &&
+            (i + 1 == rec.Words.Count() || !StartsCount(rec.Words.Get(i + 1)))) {
+            named.push_back(DigitVarNames[static_cast<std::size_t>(DigitCount)]);
+            isDigit = true;
         }
         if (named.size() == 2 && isDigit && betweenFirstTwo) {
             twoFirst = true;

@@ -201,6 +201,16 @@ const TWordedProblem DigitValues[] = {
      "digit is 5.", "50"},
 };
 
+// The sum of the digits odd, even or a multiple.
+const TWordedProblem SumKinds[] = {
+    {"an odd sum", "I am a 2-digit number. The sum of my digits is an odd number. My tens digit is "
+     "4. My ones digit is 6 or 7.", "47"},
+    {"an even sum", "I am a 2-digit number. The sum of my digits is even. My tens digit is 3. My "
+     "ones digit is 4 or 5.", "35"},
+    {"a sum that is a multiple", "I am a 2-digit number. The sum of my digits is a multiple of 5. "
+     "My tens digit is 2. My ones digit is more than 5.", "28"},
+};
+
 // Bullets and dashed clue numbers at line starts.
 const TWordedProblem Markers[] = {
     {"bullets", "Guess my number.\n\u2022 I have 2 digits.\n\u2022 My tens digit is 3.\n\u2022 My "
@@ -226,6 +236,10 @@ TEST(Riddles, HowManyDigitsHaveAValueAndOtherCountsOfTheDigits) {
 
 TEST(Riddles, DigitsNamedByValueInOrderAndMultiplied) {
     ExpectReadWholeAndSolved(DigitValues);
+}
+
+TEST(Riddles, TheSumOfTheDigitsOddEvenOrAMultiple) {
+    ExpectReadWholeAndSolved(SumKinds);
 }
 
 TEST(Riddles, BulletsAndDashedClueNumbers) {

@@ -127,6 +127,14 @@ const TWordedProblem Problems[] = {
      "Suppose the number is pqr, a three-digit number. We know that p = r, that q = 0 and that p "
      "+ q + r = 8.",
      "404"},
+    {"so much more than a multiple",
+     "A two-digit number is 3 more than a multiple of 8. Its tens digit is 4.", "43"},
+    {"one less than a multiple, the number that speaks",
+     "I am a three-digit number that is one less than a multiple of 50. My digits add up to 22. I "
+     "am less than 600.",
+     "499"},
+    {"... after which is",
+     "Find the two-digit number which is 2 less than a multiple of 9, whose units digit is 5.", "25"},
 };
 } // namespace
 

@@ -78,6 +78,8 @@ const TWordedProblem PlacedDigits[] = {
      "is 3.", "30"},
     {"I have a numeral in my place", "I am a 2-digit number. I have a 6 in my ones place. I have a "
      "1 in my tens place.", "16"},
+    {"two digits both 0", "I am a 3-digit number. My tens digit and my ones digit are both 0. "
+     "My hundreds digit is 4.", "400"},
 };
 
 // Odd and even denied, the digits added together and "altogether".

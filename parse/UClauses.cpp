@@ -13,7 +13,8 @@ namespace {
 // A "=" standing alone or inside a word ("B=2A"), not part of "<=", ">="
 // or "==": with the signs set apart it is the word "equals".
 bool HoldsLoneEquals(std::string_view word) {
-    for (std::size_t at = word.find('='); at != std::string_view::npos; at = word.find('=', at + 1)) {
+    for (std::size_t at = word.find('='); at != std::string_view::npos;
+         at = word.find('=', at + 1)) {
         const bool signBefore = at > 0 && (word[at - 1] == '<' || word[at - 1] == '>' ||
                                            word[at - 1] == '=' || word[at - 1] == '!');
         const bool signAfter = at + 1 < word.size() && word[at + 1] == '=';
@@ -243,8 +244,8 @@ bool TClauseBreaker::AfterMatches(const TAfterWords& after, const std::vector<st
     return true;
 }
 
-std::vector<TClauseBreaker::TCut>
-TClauseBreaker::Cuts(const std::vector<std::string_view>& words, bool signsAsWords) const {
+std::vector<TClauseBreaker::TCut> TClauseBreaker::Cuts(const std::vector<std::string_view>& words,
+                                                       bool signsAsWords) const {
     std::vector<TCut> cuts;
     if ((Breaks.Empty() && Opening.empty()) || words.size() < 2) {
         return cuts;
@@ -300,7 +301,8 @@ TClauseBreaker::Cuts(const std::vector<std::string_view>& words, bool signsAsWor
         };
         if (best == nullptr && signsAsWords && EqualsIsVerb && isEquals(verbs[k]) &&
             isEquals(verbs[k + 1])) {
-            const bool signs = HoldsLoneEquals(words[verbs[k]]) && HoldsLoneEquals(words[verbs[k + 1]]);
+            const bool signs =
+                HoldsLoneEquals(words[verbs[k]]) && HoldsLoneEquals(words[verbs[k + 1]]);
             for (std::size_t i = verbs[k] + 1; i < verbs[k + 1] && best == nullptr; ++i) {
                 if (folded[i] == "and" && folded[i - 1] != "=" &&
                     (signs || (i + 1 < words.size() && words[i + 1].size() == 1 &&

@@ -86,7 +86,8 @@ public:
     // lone "=" is the verb "equals" where ClauseVerbs lists it (the tables
     // set the signs apart, Matching "Symbols=apart"), so "B = 2A and C = 4"
     // is two clauses.
-    std::vector<TCut> Cuts(const std::vector<std::string_view>& words, bool signsAsWords = false) const;
+    std::vector<TCut> Cuts(const std::vector<std::string_view>& words,
+                           bool signsAsWords = false) const;
 
 private:
     // An entry with words that must stand before the cut.

@@ -142,7 +142,8 @@ std::string TParseState::ReplaceLetterNames(int index, std::string text) {
         while (figures < word.size() && word[figures] >= '0' && word[figures] <= '9') {
             ++figures;
         }
-        if (figures > 0 && figures + 1 == word.size() && InFormCase(word.substr(figures), LetterFormSmall) &&
+        if (figures > 0 && figures + 1 == word.size() &&
+            InFormCase(word.substr(figures), LetterFormSmall) &&
             LetterForm.find(word.back()) != std::string::npos) {
             const std::string replacement = std::string(word.substr(0, figures)) + " * " +
                                             DigitVarNames[LetterForm.find(word.back()) + 1];

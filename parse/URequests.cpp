@@ -47,8 +47,9 @@ std::string WithWordReplaced(const std::string& text, const std::string& word,
             // After the word it stands for it says nothing more: "the
             // number ABCD" is "the number".
             const std::string head = Folded(Trim(text.substr(0, at)));
-            const bool afterBy = head.ends_with(Folded(by)) &&
-                                 (head.size() == by.size() || head[head.size() - by.size() - 1] == ' ');
+            const bool afterBy =
+                head.ends_with(Folded(by)) &&
+                (head.size() == by.size() || head[head.size() - by.size() - 1] == ' ');
             out.append(text, from, at - from).append(afterBy ? "" : by);
             from = end;
         }

@@ -13,7 +13,8 @@
 
 namespace {
 bool IsLoneLetter(std::string_view word) {
-    return word.size() == 1 && ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
+    return word.size() == 1 &&
+           ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
 }
 
 // The sides of a minus sign written as a hyphen between blanks: a letter
@@ -178,7 +179,8 @@ bool IsQuoteWord(std::string_view word) {
     while (at < word.size()) {
         if (word[at] == '"') {
             ++at;
-        } else if (word.compare(at, 3, "\xE2\x80\x9C") == 0 || word.compare(at, 3, "\xE2\x80\x9D") == 0) {
+        } else if (word.compare(at, 3, "\xE2\x80\x9C") == 0 ||
+                   word.compare(at, 3, "\xE2\x80\x9D") == 0) {
             at += 3;
         } else {
             return false;
@@ -352,7 +354,8 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                 }
             }
         }
-        if (!newRecord && !comment && (layout.EllipsisEnds || (quoted && layout.QuotedEllipsisEnds)) &&
+        if (!newRecord && !comment &&
+            (layout.EllipsisEnds || (quoted && layout.QuotedEllipsisEnds)) &&
             IsBlankChar(delimiter)) {
             std::size_t dots = at + word.size();
             while (dots < text.size() && IsBlankChar(text[dots])) {
@@ -371,7 +374,8 @@ std::vector<TPhraseSpan> ScanPhrases(const std::string& text,
                         std::min({lineEnd, text.find('"', past), text.find("\xE2\x80\x9D", past)});
                     inQuote = layout.QuotedEllipsisCuts(
                         phraseWords,
-                        LineWordsFrom(text, past, close == std::string::npos ? text.size() : close));
+                        LineWordsFrom(text, past,
+                                      close == std::string::npos ? text.size() : close));
                 }
                 if (inQuote || layout.EllipsisCuts(phraseWords, after)) {
                     newRecord = true;
@@ -721,7 +725,8 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     if (!codes.Empty()) {
         spans = GatherCodeClues(ProblemText, lineStarts, spans, codes);
     }
-    if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs, OpeningBreaks);
+    if (const TClauseBreaker& breaker =
+            SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs, OpeningBreaks);
         !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker, SymbolsApart);
     }
@@ -786,15 +791,17 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
                 AreMinusOperands(previous, word)) {
                 const std::size_t gapBegin =
                     static_cast<std::size_t>(previous.data() + previous.size() - text.data());
-                const std::string_view gap =
-                    text.substr(gapBegin, static_cast<std::size_t>(word.data() - text.data()) - gapBegin);
+                const std::string_view gap = text.substr(
+                    gapBegin, static_cast<std::size_t>(word.data() - text.data()) - gapBegin);
                 if (gap.size() >= 3 && std::count(gap.begin(), gap.end(), '-') == 1 &&
                     gap.front() == ' ' && gap.back() == ' ' &&
-                    std::all_of(gap.begin(), gap.end(), [](char c) { return c == ' ' || c == '-'; }) &&
+                    std::all_of(gap.begin(), gap.end(),
+                                [](char c) { return c == ' ' || c == '-'; }) &&
                     gap[gap.find('-') - 1] == ' ' && gap[gap.find('-') + 1] == ' ') {
                     rec.Words.Add("minus");
                     rec.WorkText.append("minus ");
-                    rec.Explain.push_back({"minus", std::string(previous) + " - " + std::string(word),
+                    rec.Explain.push_back({"minus",
+                                           std::string(previous) + " - " + std::string(word),
                                            std::string(previous) + " minus " + std::string(word)});
                 }
             }

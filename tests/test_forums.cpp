@@ -35,7 +35,8 @@ const TWordedProblem Problems[] = {
      "the digits you get a number that is 198 bigger.",
      "305"},
     {"the reversed number so much smaller",
-     "A two-digit number is odd and its digits sum to 11. The reversed number is 45 smaller.", "83"},
+     "A two-digit number is odd and its digits sum to 11. The reversed number is 45 smaller.",
+     "83"},
     {"two digits swapped and the number grows",
      "Find a three-digit number whose digits add up to 13 and whose tens digit is 6. Swap the "
      "hundreds and units digits and the number grows by 99.",
@@ -134,7 +135,17 @@ const TWordedProblem Problems[] = {
      "am less than 600.",
      "499"},
     {"... after which is",
-     "Find the two-digit number which is 2 less than a multiple of 9, whose units digit is 5.", "25"},
+     "Find the two-digit number which is 2 less than a multiple of 9, whose units digit is 5.",
+     "25"},
+    {"the sum of the digits above a bound",
+     "The sum of the digits of a two-digit number is greater than 17.", "99"},
+    {"... even and above a bound, one subject",
+     "Find a two-digit number whose digit sum is even and greater than 16.", "99"},
+    {"... at least a bound",
+     "A three-digit number has all its digits the same. The sum of its digits is at least 26.",
+     "999"},
+    {"... at most a bound",
+     "A two-digit number has a tens digit of 1. The sum of its digits is at most 1.", "10"},
 };
 } // namespace
 

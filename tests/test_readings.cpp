@@ -110,7 +110,9 @@ std::map<std::string, TReading> ReadCorpus(const std::filesystem::path& corpus) 
 
 class Readings : public testing::TestWithParam<std::string> {
 protected:
-    std::filesystem::path Corpus() const { return std::filesystem::path(TARNWICK_TEST_DATA) / GetParam(); }
+    std::filesystem::path Corpus() const {
+        return std::filesystem::path(TARNWICK_TEST_DATA) / GetParam();
+    }
 
     const std::map<std::string, TReading>& All() const {
         static std::map<std::string, std::map<std::string, TReading>> cache;
@@ -138,8 +140,10 @@ protected:
 TEST_P(Readings, EveryPuzzleStatesItsTrueAnswers) {
     ASSERT_GE(All().size(), 100u);
     for (const auto& [name, reading] : All()) {
-        EXPECT_NE(reading.Truth.empty(), !reading.Beyond) << name << " states no answer, or one beyond a digit program";
-        EXPECT_TRUE(reading.Result.Searched || reading.Beyond) << name << ": " << reading.Result.Fault;
+        EXPECT_NE(reading.Truth.empty(), !reading.Beyond)
+            << name << " states no answer, or one beyond a digit program";
+        EXPECT_TRUE(reading.Result.Searched || reading.Beyond)
+            << name << ": " << reading.Result.Fault;
     }
 }
 
@@ -197,4 +201,6 @@ TEST_P(Readings, ThePuzzlesReadRightStayReadRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, Readings, testing::Values("wordings", "forums", "riddles"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });

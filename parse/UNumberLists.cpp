@@ -3,7 +3,9 @@
 // by any of 1 to 9". The NumberLists section names the words around such a
 // list; the builder reads the phrase once for each number, with the list as
 // that one number, so that every entry written for one number reads a list
-// too, and joins the clauses into one equation that holds when all do.
+// too, and joins the clauses into one equation that holds when all do. A
+// count of repeated additions ("added to itself 5 times") is such a list
+// too: the multiples its sums give.
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,9 @@
 
 namespace {
 constexpr std::string_view ListWord = "&LIST";
+// One count of repeated additions ("added to itself 5 times"): the count k
+// stands for the multiples the sums give, 2 to k + 1.
+constexpr std::string_view RepeatWord = "&REPEAT";
 constexpr std::string_view NumberWord = "&N";
 // A range ("1 to 6") spells out at most this many numbers; a longer one is
 // no list of clauses anyone writes out.
@@ -46,6 +51,7 @@ struct TListEntry {
     std::vector<std::string> Before;
     std::vector<std::string> After;
     std::vector<std::string> Value;
+    bool Repeat = false; // the list is a count of additions, not numbers
 };
 
 bool PlainWord(const std::string& word) {
@@ -54,9 +60,13 @@ bool PlainWord(const std::string& word) {
 
 bool ReadEntry(const std::string& key, const std::string& value, TListEntry& entry) {
     const std::vector<std::string> keyWords = BlankSeparated(key);
-    const auto list = std::find(keyWords.begin(), keyWords.end(), std::string(ListWord));
+    auto list = std::find(keyWords.begin(), keyWords.end(), std::string(ListWord));
     if (list == keyWords.end()) {
-        return false;
+        list = std::find(keyWords.begin(), keyWords.end(), std::string(RepeatWord));
+        if (list == keyWords.end()) {
+            return false;
+        }
+        entry.Repeat = true;
     }
     entry.Before.assign(keyWords.begin(), list);
     entry.After.assign(list + 1, keyWords.end());
@@ -137,6 +147,30 @@ std::size_t ListAt(const std::vector<std::string>& words, std::size_t at,
     return w - at;
 }
 
+// A count of repeated additions at words[at]: one whole number k, from 1,
+// that stands for the multiples 2 to k + 1. Returns the words it takes (1),
+// or 0 for none.
+std::size_t RepeatAt(const std::vector<std::string>& words, std::size_t at,
+                     const std::vector<std::string>& slots, std::size_t slot,
+                     std::vector<std::string>& numbers, std::size_t& taken) {
+    numbers.clear();
+    long long count = 0;
+    // "three times" may come as one number that multiplies, "3*"
+    std::string written = slot < slots.size() ? slots[slot] : std::string();
+    if (written.size() > 1 && written.back() == '*') {
+        written.pop_back();
+    }
+    if (at >= words.size() || words[at] != NumberWord || !WholeNumber(written, count) ||
+        count < 1 || count >= LongestRange) {
+        return 0;
+    }
+    for (long long n = 2; n <= count + 1; ++n) {
+        numbers.push_back(std::to_string(n));
+    }
+    taken = 1;
+    return 1;
+}
+
 std::string Joined(const std::vector<std::string>& words, std::string_view joint) {
     std::string text;
     for (const std::string& word : words) {
@@ -200,7 +234,9 @@ bool TEquationBuilder::WrittenAsDecimal(const std::vector<std::string>& numbers,
 
 bool TEquationBuilder::FoldNumberList() {
     std::vector<std::string> words = BlankSeparated(Text);
-    if (std::count(words.begin(), words.end(), std::string(NumberWord)) < 2) {
+    // A list takes two numbers, a count of additions one.
+    const auto numberWords = std::count(words.begin(), words.end(), std::string(NumberWord));
+    if (numberWords < 1) {
         return false;
     }
     const std::vector<std::string> slots = NumberValues.Values();
@@ -215,7 +251,9 @@ bool TEquationBuilder::FoldNumberList() {
     for (int e = 0; e < State.NumberLists.Count(); ++e) {
         TListEntry entry;
         if (ReadEntry(State.NumberLists.Names(e), State.NumberLists.ValueFromIndex(e), entry)) {
-            entries.push_back(std::move(entry));
+            if (entry.Repeat || numberWords >= 2) {
+                entries.push_back(std::move(entry));
+            }
         }
     }
     std::size_t slot = 0; // the value slot of the next "&N"
@@ -227,7 +265,9 @@ bool TEquationBuilder::FoldNumberList() {
             }
             const std::size_t list = at + entry.Before.size();
             std::size_t taken = 0;
-            const std::size_t length = ListAt(words, list, slots, slot, numbers, taken);
+            const std::size_t length =
+                entry.Repeat ? RepeatAt(words, list, slots, slot, numbers, taken)
+                             : ListAt(words, list, slots, slot, numbers, taken);
             if (length == 0 || !WordsAt(words, list + length, entry.After)) {
                 continue;
             }

@@ -23,9 +23,11 @@ const std::string Tables = "[Matching]\nOpWords=longest first\n"
                            "[OpWords]\n&V is divisible by &N=#mod(&V, &N) = 0\n"
                            "&N times &V is less than &N=&N * &V < &N\n"
                            "&V is not &N=&V <> &N\n"
+                           "&V added &N times is less than &N=&N * &V < &N\n"
                            "&V is=&V =\n";
 const std::string Lists = "[NumberLists]\nby &LIST=by &N\nby any of &LIST=by &N\n"
-                          "&LIST times=&N times\nis not any of &LIST=is not &N\n";
+                          "&LIST times=&N times\nis not any of &LIST=is not &N\n"
+                          "added &REPEAT times=added &N times\n";
 
 struct TListCase {
     const char* Title;
@@ -46,6 +48,11 @@ const TListCase Cases[] = {
      "#all(#lt(2 * CC,30),#lt(3 * CC,30),#lt(4 * CC,30)) = 1"},
     {"\"<>\" per number", "The first digit is not any of 1, 3 or 5.",
      "#all(#ne(AA,1),#ne(AA,3),#ne(AA,5)) = 1"},
+    {"a count of additions: the multiples 2 to count + 1",
+     "The third digit added 3 times is less than 30.",
+     "#all(#lt(2 * CC,30),#lt(3 * CC,30),#lt(4 * CC,30)) = 1"},
+    {"... a count of one is one clause", "The third digit added 1 times is less than 30.",
+     "2 * CC < 30"},
 };
 
 // Phrases whose numbers are no list of the section: read as without it.
@@ -56,6 +63,8 @@ const char* const Unlisted[] = {
     "The first digit is 4 5 divisible by 2.",   // no entry's words around it
     "Divide the second digit by 2 and 3.",      // no clause for each number
     "The third digit is divisible by 1.5.",     // a decimal point is no list
+    "The third digit added 0 times is less than 30.",  // a count of additions from 1
+    "The third digit added 25 times is less than 30.", // ... and short
 };
 
 struct TRead {
@@ -109,6 +118,9 @@ TEST(NumberLists, ExplainShowsTheListAndWhenItGaveNoClauses) {
     EXPECT_EQ(ReadWith(Tables + Lists, "Divide the second digit by 2 and 3.").ListLines,
               (std::vector<std::string>{"by &N and &N -> by &N, once for each of 2, 3",
                                         "no clause for each number -> read as written"}));
+    // a count of additions: the multiples its sums give
+    EXPECT_EQ(ReadWith(Tables + Lists, "The third digit added 2 times is less than 30.").ListLines,
+              std::vector<std::string>{"added &N times -> added &N times, once for each of 2, 3"});
 }
 
 TEST(NumberLists, AnEntryWithoutItsPlaceholdersIsNoEntry) {
@@ -166,6 +178,18 @@ const TWordedProblem Problems[] = {
      "Think of a six-digit number. When you multiply your number by each of 2, 3, 4, 5 and 6, "
      "the product must yield a six-digit number that contains the same digits as the number you "
      "chose.",
+     "142857"},
+    {"added to itself a number of times, each sum with the same digits",
+     "Find a six-digit number. When it is added to itself five times, each sum has the same "
+     "digits as the number.",
+     "142857"},
+    {"... the count said \"three times\", every sum containing the same digits",
+     "Find a six-digit number. When the number is added to itself three times, every sum "
+     "contains the same digits as the number.",
+     "142857"},
+    {"... each result, the count in figures",
+     "Find a six-digit number. If the number is added to itself 5 times, each result has the "
+     "same digits as the number.",
      "142857"},
     {"divisible by each of a list",
      "Find a three-digit number that is divisible by 3, 4, 5 and 7. Its first digit is 4.", "420"},

@@ -22,7 +22,8 @@ TStep StepOf(const std::string& stage) {
     }
     if (stage == "digit count" || stage == "pronoun" || stage == "unneeded" ||
         stage == "digit name" || stage == "place name" || stage == "letter name" ||
-        stage == "symbols" || stage == "respelling" || stage == "choice") {
+        stage == "symbols" || stage == "respelling" || stage == "choice" ||
+        stage == "number letter") {
         return TStep::Clean;
     }
     if (stage == "number") {

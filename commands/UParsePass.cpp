@@ -65,6 +65,8 @@ bool TForm1::ParseProblem() {
         ShowLine(note);
     for (const std::string& note : ReadDigitLetters())
         ShowLine(note);
+    for (const std::string& note : ReadNumberLetter())
+        ShowLine(note);
     for (const std::string& note : ReadCodeClues())
         ShowLine(note);
     for (const std::string& note : ReadSolutionChoice())

@@ -17,6 +17,7 @@ void TParseState::CleanSentence(int index) {
     StrikeDigitCount(index, text);
     StrikeSolutionChoice(index, text);
     text = Respell(index, std::move(text));
+    text = ReplaceNumberLetter(index, std::move(text));
     text = Trim(StrikeUnNeeded(index, std::move(text)));
     text = ReplacePlaceNames(index, std::move(text));
     text = ReplaceLetterNames(index, std::move(text));

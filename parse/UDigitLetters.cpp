@@ -2,7 +2,9 @@
 // capitals ("the number ABCDE", "ABCDEF is a six-digit number") names each
 // digit by its letter, and a word of several of those letters ("CD") the
 // number that those digits form; where the tables ask for it, a form in
-// small letters as well ("the number abcd where a + b = c").
+// small letters as well ("the number abcd where a + b = c"). And the number
+// named by one letter ("a number N", "let n be a four-digit number"), used
+// in its arithmetic.
 #include <algorithm>
 #include <cctype>
 
@@ -219,5 +221,144 @@ std::string TParseState::ReplaceLetterNames(int index, std::string text) {
     }
     out.append(text, from);
     AddTableGrowth(index, text.size(), out.size(), "DigitLetters");
+    return out;
+}
+
+namespace {
+constexpr std::string_view LetterPlace = "&LETTER";
+
+// A word that may name the number: one letter, not one that is also an
+// English word.
+bool IsNameLetter(std::string_view word) {
+    return word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0])) != 0 &&
+           word != "a" && word != "A" && word != "I" && word != "O";
+}
+} // namespace
+
+std::vector<std::string> TParseState::ReadNumberLetter() {
+    std::vector<std::string> notes;
+    NumberLetter.clear();
+    NumberLetterBefore.clear();
+    if (NumberLetters.Count() == 0) {
+        return notes;
+    }
+    // Each wording as its words, the letter's place among them.
+    struct TWording {
+        std::vector<std::string> Words;
+        std::size_t Letter;
+        std::string Value;
+    };
+    std::vector<TWording> wordings;
+    for (int e = 0; e < NumberLetters.Count(); ++e) {
+        TWording w{{}, std::string::npos, Trim(NumberLetters.ValueFromIndex(e))};
+        for (const TWordAt& word : WordsOf(NumberLetters.Names(e))) {
+            if (word.Word == LetterPlace) {
+                w.Letter = w.Words.size();
+            }
+            w.Words.emplace_back(word.Word);
+        }
+        if (w.Letter != std::string::npos) {
+            wordings.push_back(std::move(w));
+        }
+    }
+    for (std::size_t i = 0; i < Sentences.size() && NumberLetter.empty(); ++i) {
+        if (Sentences[i].IsComment) {
+            continue;
+        }
+        const std::string& text = Sentences[i].WorkText;
+        const std::vector<TWordAt> words = WordsOf(text);
+        for (std::size_t k = 0; k < words.size() && NumberLetter.empty(); ++k) {
+            for (const TWording& w : wordings) {
+                if (k + w.Words.size() > words.size()) {
+                    continue;
+                }
+                bool matches = true;
+                for (std::size_t j = 0; j < w.Words.size() && matches; ++j) {
+                    const std::string_view word = words[k + j].Word;
+                    matches = j == w.Letter ? IsNameLetter(word) : SameText(word, w.Words[j]);
+                }
+                if (!matches) {
+                    continue;
+                }
+                NumberLetter = std::string(words[k + w.Letter].Word);
+                NumberLetterWords = w.Value.empty() ? "number" : w.Value;
+                // "number N" names it; "let n be" does not stand before it again.
+                if (w.Letter > 0 && w.Letter + 1 == w.Words.size()) {
+                    NumberLetterBefore = w.Words[w.Letter - 1];
+                }
+                const std::size_t end =
+                    words[k + w.Words.size() - 1].Begin + words[k + w.Words.size() - 1].Word.size();
+                notes.push_back("The number is named " + NumberLetter + ": \"" +
+                                text.substr(words[k].Begin, end - words[k].Begin) +
+                                "\" in sentence #" + std::to_string(i + 1));
+                break;
+            }
+        }
+    }
+    return notes;
+}
+
+std::string TParseState::NumberLetterAsNumber(std::string text, TSentenceRec* rec, bool namedBefore,
+                                              const char* as) const {
+    if (NumberLetter.empty()) {
+        return text;
+    }
+    const std::string number = as != nullptr ? as : NumberLetterWords;
+    const std::vector<TWordAt> words = WordsOf(text);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string_view word = words[k].Word;
+        std::string replacement;
+        if (word == NumberLetter) {
+            // "a number N" is the number once; "N" alone stands for it.
+            const bool named = k > 0 ? SameText(words[k - 1].Word, "number") ||
+                                           (!NumberLetterBefore.empty() &&
+                                            SameText(words[k - 1].Word, NumberLetterBefore))
+                                     : namedBefore;
+            replacement = named ? "" : number;
+        } else if (word.size() > 1 && word.substr(word.size() - 1) == NumberLetter &&
+                   IsNumeral(word.substr(0, word.size() - 1))) {
+            // "4N": four times the number
+            replacement = std::string(word.substr(0, word.size() - 1)) + " times " + number;
+        } else {
+            continue;
+        }
+        if (rec != nullptr) {
+            rec->Explain.push_back({"number letter", std::string(word),
+                                    replacement.empty() ? "(the number named)" : replacement});
+        }
+        out.append(text, from, words[k].Begin - from);
+        out += replacement;
+        from = words[k].Begin + word.size();
+        if (replacement.empty() && from < text.size()) {
+            ++from; // the blank after a word struck out
+        }
+    }
+    if (from == 0) {
+        return text;
+    }
+    return out.append(text, from);
+}
+
+std::string TParseState::ReplaceNumberLetter(int index, std::string text) {
+    if (NumberLetter.empty()) {
+        return text;
+    }
+    TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    // The count wording that took "a four-digit number" from before the
+    // letter named it there ("Find a four-digit number n such that ...").
+    bool namedBefore = false;
+    for (const TExplainEntry& entry : rec.Explain) {
+        if (entry.Stage == "digit count") {
+            const std::vector<TWordAt> words = WordsOf(entry.Key);
+            namedBefore = !words.empty() && (SameText(words.back().Word, "number") ||
+                                             SameText(words.back().Word, NumberLetterBefore));
+        }
+    }
+    std::string out = NumberLetterAsNumber(text, &rec, namedBefore);
+    if (out.size() > text.size()) {
+        AddTableGrowth(index, text.size(), out.size(), "NumberLetters");
+    }
     return out;
 }

@@ -77,6 +77,10 @@ public:
     // and one-letter words that are also English words (the value: the
     // words before which they name a digit).
     TStringList DigitLetters;
+    // Optional: the wordings that name the number by one letter, the
+    // letter's place written &LETTER ("number &LETTER", "let &LETTER be"),
+    // each with the words the letter then reads as; see ReadNumberLetter.
+    TStringList NumberLetters;
 
     // --- the optional tables of splitting: where a phrase holds two clauses
     // (see TClauseBreaker), and where a mark stands inside one (see
@@ -205,6 +209,22 @@ public:
     std::string LetterForm;
     bool LetterFormSmall = false; // the form is written in small letters
     std::string LetterNumberWords;
+    // With a NumberLetters section: the one letter that names the number
+    // ("a number N", "let n be ..."), found over all its phrases like the
+    // form; in cleaning, before the unneeded words, it becomes the words of
+    // its entry, and a numeral written against it ("4N") that many times
+    // them. Returns the notes for the trace.
+    std::vector<std::string> ReadNumberLetter();
+    std::string NumberLetter;
+    std::string NumberLetterBefore; // the word of the wording before the letter
+    std::string NumberLetterWords;  // what the letter reads as: the entry's value, or "number"
+    // The text with the number's letter read as the number;
+    // each replacement noted in rec's explain entries when rec is given.
+    // namedBefore: a letter that begins the text follows the wording's word
+    // before it, which has left the text.
+    // as: other words to read it as.
+    std::string NumberLetterAsNumber(std::string text, TSentenceRec* rec, bool namedBefore = false,
+                                     const char* as = nullptr) const;
     // With a CodeClues section: a problem that states no count takes the
     // length of its codes, when they all have one. Returns the notes for the
     // trace.
@@ -304,6 +324,7 @@ private:
     bool IsCodeProblem();
     int CodeProblem = -1; // -1: not looked for since the split
     std::string ReplaceLetterNames(int index, std::string text);
+    std::string ReplaceNumberLetter(int index, std::string text);
     std::string ReplacePronouns(int index, std::string text);
     void NoteNamedDigits(int index);
     std::string SetSymbolsApart(int index, std::string text);

@@ -90,6 +90,10 @@ bool TParseState::IsRequest(int index) {
     if (!LetterForm.empty()) {
         phrase = WithWordReplaced(phrase, LetterForm, "number");
     }
+    // So does the letter that names it ("Let n be a four-digit number.").
+    phrase = NumberLetterAsNumber(std::move(phrase), nullptr, false, "number");
+    // A count wording taken out may leave the letter first ("There is a
+    // five-digit number N." reads as "N").
     // The phrase without the blanks and marks around it.
     std::string_view text = phrase;
     // A colon that ended the phrase is a mark like the others.

@@ -221,6 +221,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "SharedSubjects", SharedSubjects, false, true);
     ReadKeyList(ini, "SharedPredicates", SharedPredicates, false, true);
     MergeNameValues(ini, "DigitLetters", DigitLetters, false, true);
+    MergeNameValues(ini, "NumberLetters", NumberLetters, false, true);
     ReadKeyList(ini, "ContinueWords", ContinueWords, false, true);
     if (const std::vector<TIniFile::TListedEntry> entries =
             ini.ReadListedEntries("ContinueWords", true);

@@ -2,6 +2,8 @@
 // "the larger of the two"): the wordings of the optional SolutionChoices
 // section, read over the whole problem before the first phrase is parsed,
 // and struck from their phrase in cleaning.
+#include <functional>
+
 #include "parse/UParseState.h"
 #include "parse/UTextOps.h"
 
@@ -45,6 +47,7 @@ std::vector<std::string> TParseState::ReadSolutionChoice() {
     }
     std::size_t from = 0;
     std::string fromWords;
+    ChoicelessPhrases.assign(Sentences.size(), 0);
     for (std::size_t i = 0; i < Sentences.size(); ++i) {
         // A question asks for the number it chooses ("What is the smallest
         // such number?"): read like any phrase.
@@ -52,7 +55,12 @@ std::vector<std::string> TParseState::ReadSolutionChoice() {
             continue;
         }
         const std::string& text = Sentences[i].WorkText;
-        for (const TWordTable::TMatch& m : ChoiceTable.Find(text, WordDelimiters, false)) {
+        const std::vector<TWordTable::TMatch> found = ChoiceTable.Find(text, WordDelimiters, false);
+        if (found.empty()) {
+            // Cleaning need not look again (a hash of 0 only looks again).
+            ChoicelessPhrases[i] = std::hash<std::string>{}(text);
+        }
+        for (const TWordTable::TMatch& m : found) {
             if (m.Value == NoChoice) {
                 continue;
             }
@@ -97,6 +105,11 @@ void TParseState::StrikeSolutionChoice(int index, std::string& text) {
         return;
     }
     TSentenceRec& rec = Sentences.at(static_cast<std::size_t>(index));
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (at < ChoicelessPhrases.size() && ChoicelessPhrases[at] != 0 &&
+        ChoicelessPhrases[at] == std::hash<std::string>{}(rec.WorkText)) {
+        return; // the reading found no wording in this phrase
+    }
     std::string out;
     std::size_t kept = 0;
     for (const TWordTable::TMatch& m : ChoiceTable.Find(text, WordDelimiters, false)) {

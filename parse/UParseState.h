@@ -357,6 +357,9 @@ private:
     std::vector<std::string> SentenceSubjects;
     TWordTable RequestTable;
     TWordTable ChoiceTable;
+    // The phrases ReadSolutionChoice found no wording in, by a hash of their
+    // WorkText, as for the count.
+    std::vector<std::size_t> ChoicelessPhrases;
     // What the split reads phrases with, built once for the tables.
     TCachedBuild<TLayout> SplitLayout;
     TCachedBuild<TCodeClueReader> SplitCodes;

@@ -75,7 +75,14 @@ bool FillChoice(const std::string& value, const std::vector<std::string>& named,
 // The words FoldedWords cuts from word, added to words: as a blank is a
 // delimiter of the split, the words of a text of words with blanks between
 // are those of each word in turn.
-void AppendFoldedWords(std::string_view word, std::vector<std::string>& words) {
+void AppendFoldedWords(std::string&& word, std::vector<std::string>& words) {
+    // A word of small letters without a delimiter is a word as it stands.
+    if (!word.empty() && std::none_of(word.begin(), word.end(), [](char c) {
+            return SplitDelimiters.Has(c) || LowerChar(c) != c;
+        })) {
+        words.push_back(std::move(word));
+        return;
+    }
     std::size_t from = 0;
     while (from < word.size()) {
         std::size_t to = from;
@@ -83,7 +90,7 @@ void AppendFoldedWords(std::string_view word, std::vector<std::string>& words) {
             ++to;
         }
         if (to > from) {
-            words.push_back(LowerCase(word.substr(from, to - from)));
+            words.push_back(LowerCase(std::string_view(word).substr(from, to - from)));
         }
         from = to + 1;
     }
@@ -119,17 +126,17 @@ std::string TParseState::ReplacePronouns(int index, std::string text) {
                     keys.size() + wordings.size() > PronounTableWordings) {
                     continue;
                 }
-                for (const TWordVariant& wording : wordings) {
+                for (TWordVariant& wording : wordings) {
                     // The wording written with a blank between its words,
                     // and the words the split cuts from it.
                     TWordRuns::TEntry entry;
                     entry.Words.reserve(wording.Words.size());
-                    for (const std::string& w : wording.Words) {
+                    for (std::string& w : wording.Words) {
                         if (!entry.Text.empty()) {
                             entry.Text += ' ';
                         }
                         entry.Text += w;
-                        AppendFoldedWords(w, entry.Words);
+                        AppendFoldedWords(std::move(w), entry.Words);
                     }
                     add(i, std::move(entry));
                 }

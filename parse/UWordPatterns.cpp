@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 
 #include "parse/UTextOps.h"
 
@@ -251,6 +252,7 @@ bool ExpandWordPattern(std::string_view key, const TCharSet& delimiters,
     std::vector<TWordVariant> variants;
     const bool within = ForEachText(pattern, [&](const std::vector<const TPatternSlot*>& slots) {
         std::vector<TWordVariant> grown(1);
+        grown.front().Words.reserve(slots.size());
         for (const TPatternSlot* slot : slots) {
             if (!slot->IsPlaceholder) {
                 for (TWordVariant& v : grown) {
@@ -286,8 +288,11 @@ bool ExpandWordPattern(std::string_view key, const TCharSet& delimiters,
     if (!within) {
         return false;
     }
-    for (TWordVariant& v : variants) {
-        out.push_back(std::move(v));
+    if (out.empty()) {
+        out = std::move(variants);
+    } else {
+        out.insert(out.end(), std::make_move_iterator(variants.begin()),
+                   std::make_move_iterator(variants.end()));
     }
     return true;
 }

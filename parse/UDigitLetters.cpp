@@ -251,7 +251,9 @@ std::vector<std::string> TParseState::ReadNumberLetter() {
     std::vector<TWording> wordings;
     for (int e = 0; e < NumberLetters.Count(); ++e) {
         TWording w{{}, std::string::npos, Trim(NumberLetters.ValueFromIndex(e))};
-        for (const TWordAt& word : WordsOf(NumberLetters.Names(e))) {
+        // The key outlives the views of its words.
+        const std::string key = NumberLetters.Names(e);
+        for (const TWordAt& word : WordsOf(key)) {
             if (word.Word == LetterPlace) {
                 w.Letter = w.Words.size();
             }

@@ -145,18 +145,29 @@ TStringList WithoutBar(const TStringList& list) {
 } // namespace
 
 TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& verbs,
-                               const TStringList& pairs, const TStringList& opening)
+                               const TStringList& pairs, const TStringList& opening,
+                               const TStringList& subjects)
     : Breaks(WithoutBar(breaks)) {
     for (int i = 0; i < opening.Count(); ++i) {
         const std::vector<std::string> words = FoldedWords(opening[i]);
         const auto bar = std::find(words.begin(), words.end(), "|");
         if (bar == words.end()) {
             if (!words.empty()) {
-                Opening.push_back({{}, words, opening[i]});
+                Opening.push_back({{}, words, opening[i], {}});
             }
         } else if (bar + 1 != words.end() && std::find(bar + 1, words.end(), "|") == words.end()) {
             Opening.push_back({std::vector<std::string>(words.begin(), bar),
-                               std::vector<std::string>(bar + 1, words.end()), opening[i]});
+                               std::vector<std::string>(bar + 1, words.end()),
+                               opening[i],
+                               {}});
+        }
+    }
+    for (int i = 0; i < subjects.Count(); ++i) {
+        const std::string& name = subjects.Names(i);
+        for (TAfterWords& part : Opening) {
+            if (part.Subject.empty() && CompareText(part.Text, name) == 0) {
+                part.Subject = BlankSeparated(subjects.ValueFromIndex(i));
+            }
         }
     }
     for (int i = 0; i < pairs.Count(); ++i) {
@@ -172,7 +183,9 @@ TClauseBreaker::TClauseBreaker(const TStringList& breaks, const TStringList& ver
         if (bar != words.end() && bar + 1 != words.end() &&
             std::find(bar + 1, words.end(), "|") == words.end()) {
             After.push_back({std::vector<std::string>(words.begin(), bar),
-                             std::vector<std::string>(bar + 1, words.end()), breaks[i]});
+                             std::vector<std::string>(bar + 1, words.end()),
+                             breaks[i],
+                             {}});
         }
     }
     if (!Empty()) {
@@ -313,7 +326,7 @@ std::vector<TClauseBreaker::TCut> TClauseBreaker::Cuts(const std::vector<std::st
             }
         }
         if (best != nullptr) {
-            cuts.push_back({at, *best});
+            cuts.push_back({at, *best, {}});
         }
     }
     // A relative clause may also begin before the first verb, after a
@@ -342,7 +355,7 @@ std::vector<TClauseBreaker::TCut> TClauseBreaker::Cuts(const std::vector<std::st
             }
         }
         if (best != nullptr) {
-            cuts.insert(cuts.begin(), {at, *best});
+            cuts.insert(cuts.begin(), {at, *best, {}});
         }
     }
     if (!Opening.empty()) {
@@ -362,17 +375,20 @@ void TClauseBreaker::AddOpeningCuts(const std::vector<std::string>& folded,
     // ends before the next verb.
     std::size_t end = folded.size();
     std::size_t limit = folded.size(); // where an entry's words must end
+    bool runsIntoVerb = false;         // the last part holds the first verb
     if (!verbs.empty()) {
         if (!cuts.empty() && cuts.front().Word <= verbs[0]) {
             end = cuts.front().Word;
             limit = end;
         } else if (verbs.size() == 1 || (!cuts.empty() && cuts.front().Word < verbs[1])) {
             end = verbs[0];
+            runsIntoVerb = true;
         } else {
             return;
         }
     }
     std::vector<TCut> found;
+    const TAfterWords* last = nullptr;
     for (std::size_t i = 1; i < end;) {
         const TAfterWords* best = nullptr;
         std::size_t bestWords = 0;
@@ -388,8 +404,16 @@ void TClauseBreaker::AddOpeningCuts(const std::vector<std::string>& folded,
             ++i;
             continue;
         }
-        found.push_back({i, best->Text});
+        found.push_back({i, best->Text, {}});
+        last = best;
         i += best->Words.size();
+    }
+    // A property that runs into the verb said of the number ("with distinct
+    // digits is divisible by 7") is a part of its own: the clause from the
+    // verb on takes the entry's subject.
+    if (runsIntoVerb && last != nullptr && !last->Subject.empty() &&
+        found.back().Word + last->Words.size() <= verbs[0]) {
+        found.push_back({verbs[0], last->Text, last->Subject});
     }
     cuts.insert(cuts.begin(), found.begin(), found.end());
 }

@@ -72,15 +72,22 @@ public:
     // containing no zeros and no repeated digits in which ..."): each cut
     // begins a part that holds no verb, ending at the next cut, or the last
     // part before the verb, on the condition of a relative clause there.
+    // subjects: those of the opening entries that have a value, "entry=the
+    // number": a part the entry begins that runs into the first verb with
+    // no verb of its own ("the number with distinct digits is divisible by
+    // 7") ends before that verb, and the clause from the verb on takes the
+    // value as its subject.
     TClauseBreaker(const TStringList& breaks, const TStringList& verbs,
                    const TStringList& pairs = TStringList(),
-                   const TStringList& opening = TStringList());
+                   const TStringList& opening = TStringList(),
+                   const TStringList& subjects = TStringList());
 
     bool Empty() const { return Breaks.Empty() && After.empty() && Opening.empty(); }
 
     struct TCut {
         std::size_t Word;  // index of the word that begins the new phrase
         std::string Entry; // the ClauseBreaks entry, as the table writes it
+        std::vector<std::string> Carried; // the subject the new phrase takes
     };
     // The cuts in one phrase, given its words, in order. signsAsWords: a
     // lone "=" is the verb "equals" where ClauseVerbs lists it (the tables
@@ -95,6 +102,7 @@ private:
         std::vector<std::string> Before; // folded
         std::vector<std::string> Words;  // folded, from the cut on
         std::string Text;
+        std::vector<std::string> Subject; // as written; OpeningBreaks only
     };
     struct TPair {
         std::vector<std::string> Opener; // folded

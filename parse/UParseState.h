@@ -91,6 +91,9 @@ public:
     // ... and where the words before a phrase's first verb, describing the
     // number, are cut into parts (see TClauseBreaker)
     TStringList OpeningBreaks;
+    // ... and, of those entries, the ones with a value: the subject that the
+    // clause after a property part takes ("the number")
+    TStringList OpeningSubjects;
     TStringList ClauseJoins;
     // ... and the layout that ends a phrase, the list markers, and the
     // openings of questions that hold clauses (see TLayout, TQuestionReader)

@@ -155,6 +155,14 @@ std::vector<TPhraseSpan> CutClauses(const std::string& problemText,
                 part.WordBytes += words[k].size();
             }
             part.ClauseEntry = c == 0 ? span.ClauseEntry : entry;
+            if (c > 0 && !cuts[c - 1].Carried.empty()) {
+                part.Carried = cuts[c - 1].Carried;
+                std::string carried;
+                for (const std::string& w : part.Carried) {
+                    carried += (carried.empty() ? "" : " ") + w;
+                }
+                part.Notes.push_back({"subject", cuts[c - 1].Entry, carried});
+            }
             if (c == 0) {
                 part.Layout = span.Layout;
             }
@@ -725,8 +733,8 @@ void TParseState::SplitSentences(const std::vector<std::string>& lines) {
     if (!codes.Empty()) {
         spans = GatherCodeClues(ProblemText, lineStarts, spans, codes);
     }
-    if (const TClauseBreaker& breaker =
-            SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs, OpeningBreaks);
+    if (const TClauseBreaker& breaker = SplitBreaker.Get(ClauseBreaks, ClauseVerbs, ClausePairs,
+                                                         OpeningBreaks, OpeningSubjects);
         !breaker.Empty()) {
         spans = CutClauses(ProblemText, spans, breaker, SymbolsApart);
     }

@@ -207,6 +207,7 @@ void TParseState::LoadTablesContent(const std::string& content) {
     ReadKeyList(ini, "ClauseVerbs", ClauseVerbs, false, true);
     ReadKeyList(ini, "ClausePairs", ClausePairs, false, true);
     ReadKeyList(ini, "OpeningBreaks", OpeningBreaks, false, true);
+    MergeNameValues(ini, "OpeningBreaks", OpeningSubjects, false, true);
     // Sections that older tables files do not have; merged like Numbers.
     MergeNameValues(ini, "DigitCount", DigitCountWords, true, true);
     MergeNameValues(ini, "PlaceNames", PlaceNames, true, true);

@@ -358,6 +358,57 @@ TEST(SplitSentences, OpeningBreaksCutTheNumbersDescriptionIntoParts) {
               TLines{"clause | zeros | and no | with no zeros"});
 }
 
+// An opening entry with a value: the property part it begins ends at the
+// verb it runs into, and the clause from there takes the value as subject.
+TEST(SplitSentences, APropertyPartEndsAtTheVerbAndTheClauseTakesTheSubject) {
+    const std::string tables = "[ClauseVerbs]\nis=\nhas=\n[OpeningBreaks]\n"
+                               "number | with distinct=the number\n"
+                               "number | containing=the number\nzeros | and no=the number\n"
+                               "number | that has=the number\nnumber | with all=\n";
+    const struct {
+        const char* Line;
+        TLines Raw;
+        const char* LastWork; // the last phrase as the stages read it
+    } cases[] = {
+        {"The number with distinct digits is divisible by 7.",
+         {"The number ", "with distinct digits ", "is divisible by 7."},
+         "the number is divisible by 7 "},
+        {"An even number containing no zeros and no ones is greater than 500.",
+         {"An even number ", "containing no zeros ", "and no ones ", "is greater than 500."},
+         "the number is greater than 500 "},
+        // the entry's own words hold a verb: no part of it runs into "is"
+        {"The number that has no zeros is odd.",
+         {"The number that has no zeros is odd."},
+         "The number that has no zeros is odd "},
+        // an entry without a value cuts as before
+        {"A number with all digits odd is even.",
+         {"A number ", "with all digits odd is even."},
+         "with all digits odd is even "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TParseState state;
+        state.LoadTablesContent(tables);
+        state.SplitSentences({c.Line});
+        TLines raw;
+        for (const TSentenceRec& rec : state.Sentences) {
+            raw.push_back(rec.RawText);
+        }
+        EXPECT_EQ(raw, c.Raw);
+        ASSERT_FALSE(state.Sentences.empty());
+        EXPECT_EQ(state.Sentences.back().WorkText, c.LastWork);
+    }
+    // explain names the entry and the subject carried
+    TParseState state;
+    state.LoadTablesContent(tables);
+    state.SplitSentences({"The number with distinct digits is divisible by 7."});
+    ASSERT_EQ(state.Sentences.size(), 3u);
+    const TLines lines = EntryLines(state.Sentences[2].Explain);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "subject | number | with distinct | the number"),
+        lines.end());
+}
+
 TEST(SplitSentences, WithoutAVerbTableNothingIsCut) {
     const TLines lines = {"the first digit is 3 and the second digit is 4."};
     for (const char* tables : {"[ClauseBreaks]\nand=\n", "[ClauseVerbs]\nis=\n", ""}) {

@@ -4,7 +4,7 @@
 
 TLeadIndex::TLeadIndex(const std::vector<std::string_view>& keys)
     : Keys(keys), Leads(keys.size(), 0) {
-    std::size_t indexed = 0;
+    std::array<std::size_t, Lead> indexed{};
     for (std::size_t i = 0; i < Keys.size(); ++i) {
         const std::string_view key = Keys[i];
         if (key.empty()) {
@@ -12,35 +12,38 @@ TLeadIndex::TLeadIndex(const std::vector<std::string_view>& keys)
         }
         ++KeyCount;
         MaxLength = std::max(MaxLength, key.size());
-        if (key.size() >= Lead) {
-            Leads[i] = LeadOf(key.data());
-            ++indexed;
-        } else {
-            ShortIds.push_back(static_cast<std::uint32_t>(i));
+        Leads[i] = LeadOf(key.data(), LeadLength(key.size()));
+        ++indexed[LeadLength(key.size()) - 1];
+    }
+    for (std::size_t length = 1; length <= Lead; ++length) {
+        const std::size_t count = indexed[length - 1];
+        if (count == 0) {
+            continue;
         }
-    }
-    if (indexed == 0) {
-        return;
-    }
-    unsigned bits = 4;
-    while ((std::size_t{1} << bits) < 2 * indexed) {
-        ++bits;
-    }
-    Shift = 32 - bits;
-    BucketStart.assign((std::size_t{1} << bits) + 1, 0);
-    for (std::size_t i = 0; i < Keys.size(); ++i) {
-        if (Keys[i].size() >= Lead) {
-            ++BucketStart[BucketOf(Leads[i]) + 1];
+        TBuckets& table = ByLead[length - 1];
+        unsigned bits = 4;
+        while ((std::size_t{1} << bits) < 2 * count) {
+            ++bits;
         }
-    }
-    for (std::size_t b = 1; b < BucketStart.size(); ++b) {
-        BucketStart[b] += BucketStart[b - 1];
-    }
-    BucketIds.assign(indexed, 0);
-    std::vector<std::uint32_t> filled(BucketStart.begin(), BucketStart.end() - 1);
-    for (std::size_t i = 0; i < Keys.size(); ++i) {
-        if (Keys[i].size() >= Lead) {
-            BucketIds[filled[BucketOf(Leads[i])]++] = static_cast<std::uint32_t>(i);
+        table.Shift = 32 - bits;
+        table.Start.assign((std::size_t{1} << bits) + 1, 0);
+        const auto inTable = [&](std::size_t i) {
+            return !Keys[i].empty() && LeadLength(Keys[i].size()) == length;
+        };
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (inTable(i)) {
+                ++table.Start[table.BucketOf(Leads[i]) + 1];
+            }
+        }
+        for (std::size_t b = 1; b < table.Start.size(); ++b) {
+            table.Start[b] += table.Start[b - 1];
+        }
+        table.Ids.assign(count, 0);
+        std::vector<std::uint32_t> filled(table.Start.begin(), table.Start.end() - 1);
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (inTable(i)) {
+                table.Ids[filled[table.BucketOf(Leads[i])]++] = static_cast<std::uint32_t>(i);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // the keys that begin like the text at each position, not every key.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -25,48 +26,53 @@ public:
     // Calls found(id) for each key that occurs in text: at least once per
     // key, possibly more often, in no particular order.
     template <class TFound> void ForEachPresent(std::string_view text, TFound&& found) const {
-        for (const std::uint32_t id : ShortIds) {
-            if (text.find(Keys[id]) != std::string_view::npos) {
-                found(static_cast<int>(id));
-            }
-        }
-        if (BucketStart.empty()) {
-            return;
-        }
-        for (std::size_t at = 0; at + Lead <= text.size(); ++at) {
-            const std::uint32_t lead = LeadOf(text.data() + at);
-            const std::uint32_t bucket = BucketOf(lead);
-            for (std::uint32_t k = BucketStart[bucket]; k < BucketStart[bucket + 1]; ++k) {
-                const std::uint32_t id = BucketIds[k];
-                const std::string_view key = Keys[id];
-                if (Leads[id] == lead && key.size() <= text.size() - at &&
-                    std::memcmp(text.data() + at + Lead, key.data() + Lead, key.size() - Lead) ==
-                        0) {
-                    found(static_cast<int>(id));
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const std::size_t left = text.size() - at;
+            for (std::size_t length = 1; length <= Lead && length <= left; ++length) {
+                const TBuckets& table = ByLead[length - 1];
+                if (table.Start.empty()) {
+                    continue;
+                }
+                const std::uint32_t lead = LeadOf(text.data() + at, length);
+                const std::uint32_t bucket = table.BucketOf(lead);
+                for (std::uint32_t k = table.Start[bucket]; k < table.Start[bucket + 1]; ++k) {
+                    const std::uint32_t id = table.Ids[k];
+                    const std::string_view key = Keys[id];
+                    if (Leads[id] == lead && key.size() <= left &&
+                        std::memcmp(text.data() + at + length, key.data() + length,
+                                    key.size() - length) == 0) {
+                        found(static_cast<int>(id));
+                    }
                 }
             }
         }
     }
 
 private:
-    // Keys of at least this many bytes are indexed by their first bytes;
-    // shorter ones are looked for one by one.
+    // Keys are indexed by their first bytes, at most this many: a key
+    // shorter than that by all of its bytes, in a table of its length.
     static constexpr std::size_t Lead = 4;
-    static std::uint32_t LeadOf(const char* text) {
+    static std::size_t LeadLength(std::size_t keyLength) {
+        return keyLength < Lead ? keyLength : Lead;
+    }
+    static std::uint32_t LeadOf(const char* text, std::size_t length) {
         std::uint32_t lead = 0;
-        std::memcpy(&lead, text, Lead);
+        std::memcpy(&lead, text, length);
         return lead;
     }
-    std::uint32_t BucketOf(std::uint32_t lead) const { return (lead * 0x9e3779b1U) >> Shift; }
+
+    // The keys of one lead length by bucket of their first bytes: the ids
+    // of bucket b are Ids[Start[b] .. Start[b + 1]).
+    struct TBuckets {
+        unsigned Shift = 32;
+        std::vector<std::uint32_t> Start;
+        std::vector<std::uint32_t> Ids;
+        std::uint32_t BucketOf(std::uint32_t lead) const { return (lead * 0x9e3779b1U) >> Shift; }
+    };
 
     std::size_t KeyCount = 0;
     std::size_t MaxLength = 0;
     std::vector<std::string_view> Keys;
-    std::vector<std::uint32_t> Leads; // by key: its first bytes, for the long ones
-    // The long keys by bucket of their first bytes: the ids of bucket b are
-    // BucketIds[BucketStart[b] .. BucketStart[b + 1]).
-    unsigned Shift = 32;
-    std::vector<std::uint32_t> BucketStart;
-    std::vector<std::uint32_t> BucketIds;
-    std::vector<std::uint32_t> ShortIds;
+    std::vector<std::uint32_t> Leads; // by key: its first bytes
+    std::array<TBuckets, Lead> ByLead; // by lead length, 1 to Lead
 };

@@ -9,6 +9,7 @@
 #include "UTestText.h"
 #include "commands/UForm1.h"
 #include "parse/UKeyMatcher.h"
+#include "parse/ULeadIndex.h"
 #include "parse/UParseErrors.h"
 #include "parse/UParseState.h"
 
@@ -691,5 +692,43 @@ TEST(KeyMatcher, AgreesWithAPlainSearch) {
         std::vector<int> longest;
         matcher.LongestEndingAt(text, longest);
         EXPECT_EQ(longest, expectedLongest) << text;
+    }
+}
+
+// The same for the index by first bytes, with keys of every length up to
+// and past its lead of four bytes (a key of one to three bytes is indexed
+// by all of its bytes): every key that occurs is reported, and no other.
+TEST(LeadIndex, AgreesWithAPlainSearch) {
+    unsigned seed = 11;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const auto word = [&](unsigned longest) {
+        std::string w;
+        for (unsigned n = next(longest + 1); n > 0; --n) {
+            w += "abc "[next(4)];
+        }
+        return w;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> keys;
+        for (unsigned k = 1 + next(12); k > 0; --k) {
+            keys.push_back(word(6));
+        }
+        const std::vector<std::string_view> views(keys.begin(), keys.end());
+        const TLeadIndex index(views);
+        const std::string text = word(30);
+        std::vector<int> present;
+        index.ForEachPresent(text, [&](int id) { present.push_back(id); });
+        std::sort(present.begin(), present.end());
+        present.erase(std::unique(present.begin(), present.end()), present.end());
+        std::vector<int> expected;
+        for (std::size_t id = 0; id < keys.size(); ++id) {
+            if (!keys[id].empty() && text.find(keys[id]) != std::string::npos) {
+                expected.push_back(static_cast<int>(id));
+            }
+        }
+        EXPECT_EQ(present, expected) << text;
     }
 }

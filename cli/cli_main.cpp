@@ -95,6 +95,8 @@ int RunSolve(const TCliOptions& options) {
     const TKeptToExit<TForm1> kept(host, DataDirectory());
     TForm1& form = *kept;
     form.Stopfirst = !options.All;
+    // "Solve it" splits the problem itself, straight after the load.
+    form.SplitOnLoad = false;
     if (!LoadTablesFor(form, options) || !OpenProblem(form, host, options.Operands[0])) {
         return options.Json ? json.Failed(host) : ExitFailed;
     }

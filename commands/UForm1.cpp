@@ -165,7 +165,9 @@ void TForm1::LoadProblemText(const std::string& name, const std::string& bytes) 
     problem.Visible = !BatchMode;
     // A byte-order mark is no part of the first word; a save writes it back.
     problem.Lines = LinesOfFile(bytes);
-    SplitSentences();
+    if (SplitOnLoad) {
+        SplitSentences();
+    }
     ProblemFileName = name;
     ProblemLbl = "Current problem: " + ShownName(ProblemFileName);
     // Not from a file: nothing to save to.

@@ -43,6 +43,10 @@ public:
     // --- application state beyond the parse state
     bool TablesLoaded = false;
     bool BatchMode = false;
+    // Whether loading a problem splits it into phrases at once, for the
+    // window to show; a command that parses straight after the load (the
+    // command line's solve) clears it, as the parse splits the lines again.
+    bool SplitOnLoad = true;
 
     // --- window elements
     TMemoValue problem;

@@ -249,11 +249,16 @@ bool TEquationBuilder::FoldNumberList() {
     std::vector<std::string> bestNumbers;
     std::vector<TListEntry> entries;
     for (int e = 0; e < State.NumberLists.Count(); ++e) {
+        const std::string name = State.NumberLists.Names(e);
+        // With one number only a count of additions can match: the other
+        // entries are not even read.
+        if (numberWords < 2 && name.find(RepeatWord) == std::string::npos) {
+            continue;
+        }
         TListEntry entry;
-        if (ReadEntry(State.NumberLists.Names(e), State.NumberLists.ValueFromIndex(e), entry)) {
-            if (entry.Repeat || numberWords >= 2) {
-                entries.push_back(std::move(entry));
-            }
+        if (ReadEntry(name, State.NumberLists.ValueFromIndex(e), entry) &&
+            (entry.Repeat || numberWords >= 2)) {
+            entries.push_back(std::move(entry));
         }
     }
     std::size_t slot = 0; // the value slot of the next "&N"

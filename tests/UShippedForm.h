@@ -52,3 +52,34 @@ inline void ExpectReadWholeAndSolved(std::span<const TWordedProblem> problems) {
     }
     EXPECT_TRUE(shipped.Host.Messages.empty());
 }
+
+// The shipped tables with one section (its header and entries) taken out.
+inline std::string ShippedTablesWithout(const std::string& section) {
+    std::string tables = ReadFile(ShippedTablesPath);
+    const std::size_t from = tables.find("[" + section + "]");
+    EXPECT_NE(from, std::string::npos) << section;
+    if (from == std::string::npos) {
+        return tables;
+    }
+    const std::size_t to = tables.find("\n[", from + 1);
+    return tables.erase(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+}
+
+// No problem is solved with just its number by the shipped tables without
+// the section: each fails without what the section reads.
+inline void ExpectNoneSolvedWithout(const std::string& section,
+                                    std::span<const TWordedProblem> problems) {
+    TTempDir dir;
+    dir.Write("DigitProblemTables.ini", ShippedTablesWithout(section));
+    TScriptedHost host;
+    TForm1 form(host, dir.Dir());
+    form.FormCreate();
+    form.Stopfirst = false;
+    for (const TWordedProblem& p : problems) {
+        SCOPED_TRACE(p.Kind);
+        form.problem.Lines = SplitLines(p.Problem);
+        const TCommandResult solved = form.SolvebtnClick();
+        ASSERT_EQ(solved.Problems.size(), 1u);
+        EXPECT_NE(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
+    }
+}

@@ -36,15 +36,6 @@ const TWordedProblem Problems[] = {
      "799"},
 };
 
-// The shipped tables without the section.
-std::string WithoutChoices() {
-    std::string tables = ReadFile(ShippedTablesPath);
-    const std::size_t from = tables.find("[SolutionChoices]");
-    const std::size_t to = tables.find("\n[", from + 1);
-    EXPECT_NE(from, std::string::npos);
-    return tables.erase(from, to + 1 - from);
-}
-
 std::string DisplayText(const TForm1& form) {
     std::string text;
     for (const std::string& line : form.SentenceDisplayMemo.Lines) {
@@ -59,19 +50,7 @@ TEST(SolutionChoices, TheShippedTablesListOnlyTheNumberAsked) {
 }
 
 TEST(SolutionChoices, WithoutTheSectionNoProblemHasJustItsNumber) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", WithoutChoices());
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
-    form.Stopfirst = false;
-    for (const TWordedProblem& p : Problems) {
-        SCOPED_TRACE(p.Kind);
-        form.problem.Lines = SplitLines(p.Problem);
-        const TCommandResult solved = form.SolvebtnClick();
-        ASSERT_EQ(solved.Problems.size(), 1u);
-        EXPECT_NE(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
-    }
+    ExpectNoneSolvedWithout("SolutionChoices", Problems);
 }
 
 TEST(SolutionChoices, TheTraceAndExplainSayWhatWasChosenAndWhichCountsWereTried) {

@@ -645,29 +645,42 @@ TEST(KeyMatcher, FindsEveryKeyAndTheLongestAtEachEnd) {
     EXPECT_EQ(longest, (std::vector<int>{-1, -1, -1}));
 }
 
+// Texts over a few letters and blanks, from a fixed seed, for matchers
+// checked against a plain search.
+namespace {
+class TRandomWords {
+public:
+    explicit TRandomWords(unsigned seed) : Seed(seed) {}
+    unsigned Next(unsigned n) {
+        Seed = Seed * 1103515245u + 12345u;
+        return (Seed >> 16) % n;
+    }
+    // Up to longest characters of "abc ".
+    std::string Word(unsigned longest) {
+        std::string w;
+        for (unsigned n = Next(longest + 1); n > 0; --n) {
+            w += "abc "[Next(4)];
+        }
+        return w;
+    }
+
+private:
+    unsigned Seed;
+};
+} // namespace
+
 // Random keys over a few letters, some repeated or inside others: every key
 // that occurs is reported, and at each character the longest key ending
 // there (the first in list order of equal ones), as a plain search finds.
 TEST(KeyMatcher, AgreesWithAPlainSearch) {
-    unsigned seed = 7;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
-    const auto word = [&](unsigned longest) {
-        std::string w;
-        for (unsigned n = next(longest + 1); n > 0; --n) {
-            w += "abc "[next(4)];
-        }
-        return w;
-    };
+    TRandomWords random(7);
     for (int round = 0; round < 200; ++round) {
         std::vector<std::string> keys;
-        for (unsigned k = 1 + next(12); k > 0; --k) {
-            keys.push_back(word(5));
+        for (unsigned k = 1 + random.Next(12); k > 0; --k) {
+            keys.push_back(random.Word(5));
         }
         const TKeyMatcher matcher(keys);
-        const std::string text = word(30);
+        const std::string text = random.Word(30);
         std::vector<int> present;
         matcher.ForEachPresent(text, [&](int id) { present.push_back(id); });
         std::sort(present.begin(), present.end());
@@ -699,26 +712,15 @@ TEST(KeyMatcher, AgreesWithAPlainSearch) {
 // and past its lead of four bytes (a key of one to three bytes is indexed
 // by all of its bytes): every key that occurs is reported, and no other.
 TEST(LeadIndex, AgreesWithAPlainSearch) {
-    unsigned seed = 11;
-    const auto next = [&](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
-    const auto word = [&](unsigned longest) {
-        std::string w;
-        for (unsigned n = next(longest + 1); n > 0; --n) {
-            w += "abc "[next(4)];
-        }
-        return w;
-    };
+    TRandomWords random(11);
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> keys;
-        for (unsigned k = 1 + next(12); k > 0; --k) {
-            keys.push_back(word(6));
+        for (unsigned k = 1 + random.Next(12); k > 0; --k) {
+            keys.push_back(random.Word(6));
         }
         const std::vector<std::string_view> views(keys.begin(), keys.end());
         const TLeadIndex index(views);
-        const std::string text = word(30);
+        const std::string text = random.Word(30);
         std::vector<int> present;
         index.ForEachPresent(text, [&](int id) { present.push_back(id); });
         std::sort(present.begin(), present.end());

@@ -30,13 +30,6 @@ const TWordedProblem Problems[] = {
      "912"},
 };
 
-std::string WithoutNumberLetters() {
-    std::string tables = ReadFile(ShippedTablesPath);
-    const std::size_t from = tables.find("[NumberLetters]");
-    const std::size_t to = tables.find("\n[", from + 1);
-    EXPECT_NE(from, std::string::npos);
-    return tables.erase(from, to + 1 - from);
-}
 } // namespace
 
 TEST(NumberLetters, TheShippedTablesReadTheLetterAsTheNumber) {
@@ -44,19 +37,7 @@ TEST(NumberLetters, TheShippedTablesReadTheLetterAsTheNumber) {
 }
 
 TEST(NumberLetters, WithoutTheSectionNoProblemHasJustItsNumber) {
-    TTempDir dir;
-    dir.Write("DigitProblemTables.ini", WithoutNumberLetters());
-    TScriptedHost host;
-    TForm1 form(host, dir.Dir());
-    form.FormCreate();
-    form.Stopfirst = false;
-    for (const TWordedProblem& p : Problems) {
-        SCOPED_TRACE(p.Kind);
-        form.problem.Lines = SplitLines(p.Problem);
-        const TCommandResult solved = form.SolvebtnClick();
-        ASSERT_EQ(solved.Problems.size(), 1u);
-        EXPECT_NE(solved.Problems[0].Solutions, std::vector<std::string>{p.Answer});
-    }
+    ExpectNoneSolvedWithout("NumberLetters", Problems);
 }
 
 TEST(NumberLetters, ExplainShowsEachLetterReadAndWordsAreNoNames) {
